@@ -1,0 +1,14 @@
+// Relative humidity and dew point from the dry- and wet-bulb temperatures.
+// Texts in, an outcome for Label24 and Label25 out.
+#pragma once
+
+#include <QString>
+
+#include "platform/Outcome.h"
+
+inline const QString kAirInputMessage =
+    QStringLiteral("请输入干(湿)球温度[范围：0℃-50℃]！并且必须为正确的数字！");
+inline const QString kAirOutOfRangeMessage =
+    QStringLiteral("湿球温度与干球温度相差太大，计算结果超出了可计算的范围！请检查湿球温度。");
+
+Outcome AirCalculate(const QString &dryBulb, const QString &wetBulb);

@@ -1,0 +1,17 @@
+// The program's only window: the three calculator panels, the about area and
+// the Exit button.
+#pragma once
+
+#include <QWidget>
+
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    Form1();
+
+    // The controls that take the keyboard focus, in Tab order.
+    QList<QWidget *> TabOrder() const;
+
+  private:
+    void StartUp();
+};

@@ -1,0 +1,36 @@
+// Creating the window's controls from their names, captions and places in
+// twips (15 twips = 1 device-independent pixel at 96 DPI).
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+constexpr int TwipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+struct Twips {
+    int left, top, width, height;
+};
+
+void PlaceInTwips(QWidget *control, Twips place);
+
+// A label that takes the size of its caption, at its place.
+QLabel *MakeAutoSizeLabel(QWidget *parent, const QString &name, const QString &caption,
+                          Twips place);
+QLineEdit *MakeField(QWidget *parent, const QString &name, Twips place);
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, Twips place);
+QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &caption, Twips place);
+
+void SetTextColor(QWidget *control, const QColor &color);
+// The system's grey text colour, used by the hints and accuracy notes.
+QColor GreyTextColor(const QWidget *control);
+
+// Screen readers announce the box by its caption.
+void AnnounceFieldBy(QLineEdit *field, QLabel *caption);
