@@ -37,9 +37,31 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &caption,
-                         Twips place) {
-    auto *option = new QRadioButton(caption, parent);
+namespace {
+
+// An option button of its frame's group: selecting one clears the others, and
+// a selected one stays selected when clicked again. Tab stops at every button
+// of the group; Qt's own exclusive groups take Tab away from the unselected
+// ones, so the group is kept here instead.
+class OptionButton : public QRadioButton {
+public:
+    OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {
+        setAutoExclusive(false);
+        connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+            if (!checked) return;
+            for (auto *other : parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (other != this) other->setChecked(false);
+        });
+    }
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+}  // namespace
+
+QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &caption, Twips place) {
+    auto *option = new OptionButton(caption, parent);
     option->setObjectName(name);
     PlaceInTwips(option, place);
     return option;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -22,6 +23,14 @@ std::unique_ptr<Form1> OpenWindow() {
     return window;
 }
 
+QWidget *FocusedIn(QWidget *window) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    }
+    return QApplication::focusWidget();
+}
+
 void Click(QWidget *control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
@@ -30,7 +39,16 @@ void TypeInto(QLineEdit *field, const QString &text) {
     Click(field);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            // What an input method hands over for Chinese and full-width text.
+            QInputMethodEvent event;
+            event.setCommitString(QString(c));
+            QCoreApplication::sendEvent(field, &event);
+        }
+    }
 }
 
 void PressEnter(QWidget *target, Qt::KeyboardModifiers modifiers, bool keypad) {

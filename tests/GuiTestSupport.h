@@ -28,6 +28,10 @@ T *Control(const QWidget *window, const QString &name) {
     return control;
 }
 
+// The control with the keyboard focus once the window is active again, as it
+// is when a closed prompt hands the window back.
+QWidget *FocusedIn(QWidget *window);
+
 // Replaces the box's text by typing into it, as a user would.
 void TypeInto(QLineEdit *field, const QString &text);
 void PressEnter(QWidget *target, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

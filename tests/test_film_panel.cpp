@@ -1,6 +1,266 @@
+// The film-thickness panel through its real widgets.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
-class T : public QObject {
-    Q_OBJECT
+
+#include "GuiTestSupport.h"
+#include "coating/FilmThickness.h"
+
+namespace {
+
+const QString kDry50 = QStringLiteral("涂层干膜厚度为： 50 μm");
+const QString kWet40over50 = QStringLiteral("涂层湿膜厚度为：80.00 μm；  涂料的理论用量为：0.08L/m2");
+
+struct FilmPanelUnderTest {
+    std::unique_ptr<Form1> window = OpenWindow();
+    QRadioButton *dry = Control<QRadioButton>(window.get(), "Option1(0)");
+    QRadioButton *wet = Control<QRadioButton>(window.get(), "Option2");
+    QLineEdit *text1 = Control<QLineEdit>(window.get(), "Text1");
+    QLineEdit *text2 = Control<QLineEdit>(window.get(), "Text2");
+    QPushButton *calculate = Control<QPushButton>(window.get(), "Command1");
+    QPushButton *reset = Control<QPushButton>(window.get(), "Command2");
+    QLabel *result = Control<QLabel>(window.get(), "Label6");
+
+    void Type(const QString &thickness, const QString &solids) {
+        TypeInto(text1, thickness);
+        TypeInto(text2, solids);
+    }
+    QWidget *Focus() const { return FocusedIn(window.get()); }
 };
-QTEST_MAIN(T)
+
+void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
+    QCOMPARE(prompts.seen.size(), 1);
+    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
+    QCOMPARE(prompts.seen[0].text, message);
+    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(prompts.seen[0].buttons, 1);
+}
+
+}  // namespace
+
+class FilmPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void workedExamples_data();
+    void workedExamples();
+    void dryOptionComputesUntested();
+    void wetOptionTestsFirst();
+    void calculateTestsTheDryOptionToo();
+    void optionsExcludeEachOther();
+    void noOptionDoesNothing();
+    void enterChain();
+    void enterAfterAPromptEndsInText1();
+    void resetKeepsTheOption();
+    void zeroSolidsAndOverflowAreReported_data();
+    void zeroSolidsAndOverflowAreReported();
+};
+
+void FilmPanelTest::workedExamples_data() {
+    QTest::addColumn<bool>("wetOption");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("solids");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("dry") << false << "100" << "50" << kDry50;
+    QTest::newRow("dry fraction") << false << "150" << "47.5" << "涂层干膜厚度为： 71.25 μm";
+    QTest::newRow("dry negative") << false << "-100" << "50" << "涂层干膜厚度为：-50 μm";
+    QTest::newRow("dry zero solids") << false << "100" << "0" << "涂层干膜厚度为： 0 μm";
+    QTest::newRow("wet") << true << "40" << "50" << kWet40over50;
+    QTest::newRow("wet rounded") << true << "125" << "60" << "涂层湿膜厚度为：208.33 μm；  涂料的理论用量为：0.21L/m2";
+    QTest::newRow("wet two decimals") << true << "100" << "50"
+                                      << "涂层湿膜厚度为：200.00 μm；  涂料的理论用量为：0.20L/m2";
+    QTest::newRow("wet grouped") << true << "250" << "20"
+                                 << "涂层湿膜厚度为：1,250.00 μm；  涂料的理论用量为：1.25L/m2";
+}
+
+// Each example three ways: selecting the option, Calculate, Enter in Text2.
+void FilmPanelTest::workedExamples() {
+    QFETCH(bool, wetOption);
+    QFETCH(QString, thickness);
+    QFETCH(QString, solids);
+    QFETCH(QString, sentence);
+    FilmPanelUnderTest panel;
+    PromptCatcher prompts;
+    panel.Type(thickness, solids);
+
+    Click(wetOption ? panel.wet : panel.dry);
+    QCOMPARE(panel.result->text(), sentence);
+
+    Click(panel.reset);
+    panel.Type(thickness, solids);
+    Click(panel.calculate);
+    QCOMPARE(panel.result->text(), sentence);
+    QCOMPARE(panel.Focus(), panel.calculate);  // success does not move the focus
+
+    Click(panel.reset);
+    panel.Type(thickness, solids);
+    PressEnter(panel.text2);
+    QCOMPARE(panel.result->text(), sentence);
+    QCOMPARE(panel.Focus(), panel.text1);
+    QVERIFY(prompts.seen.isEmpty());
+    // The result label grows with its sentence.
+    QVERIFY(panel.result->width() >= panel.result->fontMetrics().horizontalAdvance(sentence));
+}
+
+void FilmPanelTest::dryOptionComputesUntested() {
+    FilmPanelUnderTest panel;
+    PromptCatcher prompts;
+    Click(panel.dry);
+    QCOMPARE(panel.result->text(), QStringLiteral("涂层干膜厚度为： 0 μm"));
+    panel.Type("100abc", "50");
+    Click(panel.dry);  // selected already: clicking it again computes again
+    QVERIFY(panel.dry->isChecked());
+    QCOMPARE(panel.result->text(), kDry50);
+    QVERIFY(prompts.seen.isEmpty());
+}
+
+void FilmPanelTest::wetOptionTestsFirst() {
+    FilmPanelUnderTest panel;
+    panel.Type("40", "50");
+    Click(panel.wet);
+    QCOMPARE(panel.result->text(), kWet40over50);
+    panel.Type("", "");
+    PromptCatcher prompts;
+    Click(panel.dry);
+    Click(panel.wet);
+    VerifyPrompt(prompts, kFilmInputMessage);
+    QVERIFY(panel.wet->isChecked());
+    QCOMPARE(panel.result->text(), QStringLiteral("涂层干膜厚度为： 0 μm"));
+    QCOMPARE(panel.Focus(), panel.text1);
+}
+
+void FilmPanelTest::calculateTestsTheDryOptionToo() {
+    FilmPanelUnderTest panel;
+    panel.Type("100abc", "50");
+    Click(panel.dry);
+    QCOMPARE(panel.result->text(), kDry50);
+    PromptCatcher prompts;
+    Click(panel.calculate);
+    VerifyPrompt(prompts, kFilmInputMessage);
+    QCOMPARE(panel.result->text(), kDry50);
+    QCOMPARE(panel.text1->text(), QStringLiteral("100abc"));
+    QCOMPARE(panel.text2->text(), QStringLiteral("50"));
+    QCOMPARE(panel.Focus(), panel.text1);
+}
+
+void FilmPanelTest::optionsExcludeEachOther() {
+    FilmPanelUnderTest panel;
+    panel.Type("40", "50");
+    Click(panel.wet);
+    QCOMPARE(panel.result->text(), kWet40over50);
+    Click(panel.dry);
+    QVERIFY(panel.dry->isChecked() && !panel.wet->isChecked());
+    QCOMPARE(panel.result->text(), QStringLiteral("涂层干膜厚度为： 20 μm"));
+    Click(panel.wet);
+    QVERIFY(!panel.dry->isChecked() && panel.wet->isChecked());
+}
+
+void FilmPanelTest::noOptionDoesNothing() {
+    FilmPanelUnderTest panel;
+    PromptCatcher prompts;
+    panel.Type("40", "50");
+    Click(panel.calculate);
+    QCOMPARE(panel.result->text(), QString());
+    QCOMPARE(panel.Focus(), panel.calculate);
+    PressEnter(panel.text2);
+    QCOMPARE(panel.result->text(), QString());
+    QCOMPARE(panel.Focus(), panel.text1);
+    Click(panel.reset);
+    Click(panel.calculate);
+    QVERIFY(prompts.seen.isEmpty());
+}
+
+void FilmPanelTest::enterChain() {
+    FilmPanelUnderTest panel;
+    PromptCatcher prompts;
+    Click(panel.wet);  // prompts once: both boxes are empty
+    prompts.seen.clear();
+    TypeInto(panel.text1, "40");
+    PressEnter(panel.text1);
+    QCOMPARE(panel.Focus(), panel.text2);
+    QCOMPARE(panel.result->text(), QString());
+    Click(panel.text1);
+    PressEnter(panel.text1, Qt::ShiftModifier);
+    QCOMPARE(panel.Focus(), panel.text2);
+    QTest::keyClicks(panel.text2, "50");  // other keys edit the box
+    QCOMPARE(panel.text2->text(), QStringLiteral("50"));
+    PressEnter(panel.text2, Qt::ShiftModifier, true);  // Shift with the keypad's Enter
+    QCOMPARE(panel.result->text(), kWet40over50);
+    QCOMPARE(panel.Focus(), panel.text1);
+    PressEnter(panel.text1, Qt::NoModifier, true);
+    QCOMPARE(panel.Focus(), panel.text2);
+    QVERIFY(prompts.seen.isEmpty());
+}
+
+void FilmPanelTest::enterAfterAPromptEndsInText1() {
+    FilmPanelUnderTest panel;
+    panel.Type("40", "50");
+    Click(panel.wet);
+    TypeInto(panel.text1, "");
+    PromptCatcher prompts;
+    PressEnter(panel.text2);
+    VerifyPrompt(prompts, kFilmInputMessage);
+    QCOMPARE(panel.Focus(), panel.text1);
+    QCOMPARE(panel.result->text(), kWet40over50);
+}
+
+void FilmPanelTest::resetKeepsTheOption() {
+    FilmPanelUnderTest panel;
+    panel.Type("40", "50");
+    Click(panel.wet);
+    Click(panel.reset);
+    QCOMPARE(panel.text1->text(), QString());
+    QCOMPARE(panel.text2->text(), QString());
+    QCOMPARE(panel.result->text(), QString());
+    QCOMPARE(panel.Focus(), panel.text1);
+    QVERIFY(panel.wet->isChecked());
+    PromptCatcher prompts;
+    Click(panel.calculate);
+    VerifyPrompt(prompts, kFilmInputMessage);
+}
+
+void FilmPanelTest::zeroSolidsAndOverflowAreReported_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("solids");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wet, zero solids") << "Option2" << "40" << "0" << kFilmZeroSolidsMessage;
+    QTest::newRow("wet, zero over zero") << "Option2" << "0" << "0" << kFilmZeroSolidsMessage;
+    QTest::newRow("wet, quotient too large") << "Option2" << "1e300" << "1e-300" << kFilmOutOfRangeMessage;
+    QTest::newRow("dry, product too large") << "Option1(0)" << "1e200" << "1e200" << kFilmOutOfRangeMessage;
+    QTest::newRow("dry untested, beyond range") << "Option1(0)" << "1e400" << "50" << kFilmOutOfRangeMessage;
+}
+
+// The prompt names the problem; the earlier result stays and the focus goes
+// to Text1, whichever way the computation ran.
+void FilmPanelTest::zeroSolidsAndOverflowAreReported() {
+    QFETCH(QString, option);
+    QFETCH(QString, thickness);
+    QFETCH(QString, solids);
+    QFETCH(QString, message);
+    FilmPanelUnderTest panel;
+    panel.Type("100", "50");
+    Click(panel.dry);
+    QCOMPARE(panel.result->text(), kDry50);
+    panel.Type(thickness, solids);
+    {
+        PromptCatcher prompts;
+        Click(Control<QRadioButton>(panel.window.get(), option));
+        VerifyPrompt(prompts, message);
+        QCOMPARE(panel.result->text(), kDry50);
+        QCOMPARE(panel.Focus(), panel.text1);
+    }
+    if (thickness == QStringLiteral("1e400")) return;  // Calculate tests it as not a number
+    PromptCatcher prompts;
+    PressEnter(panel.text2);
+    VerifyPrompt(prompts, message);
+    QCOMPARE(panel.result->text(), kDry50);
+    QCOMPARE(panel.Focus(), panel.text1);
+}
+
+QTEST_MAIN(FilmPanelTest)
 #include "test_film_panel.moc"

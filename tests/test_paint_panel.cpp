@@ -1,6 +1,215 @@
+// The paint quantity and cost panel through its real widgets.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject {
-    Q_OBJECT
+
+#include "GuiTestSupport.h"
+#include "coating/PaintQuantity.h"
+
+namespace {
+
+// The boxes in the order the examples give their values.
+const char *const kBoxes[] = {"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"};
+const QString kFirstResult = QStringLiteral("涂装面积为 100 平方米时所需涂料实际用量大约为 20.00 L；大约为 1 桶。");
+
+struct PaintPanelUnderTest {
+    std::unique_ptr<Form1> window = OpenWindow();
+    QPushButton *calculate = Control<QPushButton>(window.get(), "Command3");
+    QPushButton *reset = Control<QPushButton>(window.get(), "Command4");
+    QLabel *result = Control<QLabel>(window.get(), "Label18");
+
+    QLineEdit *Box(const char *name) const { return Control<QLineEdit>(window.get(), name); }
+    void Type(const QStringList &values) {
+        for (int i = 0; i < 6; ++i) TypeInto(Box(kBoxes[i]), values.value(i));
+    }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const char *name : kBoxes) texts.append(Box(name)->text());
+        return texts;
+    }
+    QWidget *Focus() const { return FocusedIn(window.get()); }
 };
-QTEST_MAIN(T)
+
+void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
+    QCOMPARE(prompts.seen.size(), 1);
+    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
+    QCOMPARE(prompts.seen[0].text, message);
+    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
+}
+
+}  // namespace
+
+class PaintPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void workedExamples_data();
+    void workedExamples();
+    void priceResultShowsOnTwoLines();
+    void requiredInputPrompts_data();
+    void requiredInputPrompts();
+    void unsoundInputIsReported_data();
+    void unsoundInputIsReported();
+    void enterChain();
+    void enterInText8WithAMissingBox();
+    void reset();
+};
+
+void PaintPanelTest::workedExamples_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("sentence");
+    const QString cost = QStringLiteral("\n每平米所需涂料的单价为 ");
+    QTest::newRow("no price") << QStringList{"100", "20", "100", "50", "", ""} << kFirstResult;
+    QTest::newRow("price not a number") << QStringList{"100", "20", "100", "50", "", "35元"} << kFirstResult;
+    QTest::newRow("price") << QStringList{"150", "18", "80", "60", "1.2", "35"}
+                           << "涂装面积为 150 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶；" + cost + "5.60元/m2。";
+    QTest::newRow("just below halves") << QStringList{"100", "20", "100", "40", "1.15", "28"}
+                                       << "涂装面积为 100 平方米时所需涂料实际用量大约为 28.75 L；大约为 1 桶；" + cost +
+                                              "8.05元/m2。";
+    QTest::newRow("drums rounded") << QStringList{"250", "18", "120", "55", "1.3", "42.5"}
+                                   << "涂装面积为 250 平方米时所需涂料实际用量大约为 70.91 L；大约为 4 桶；" + cost +
+                                          "12.05元/m2。";
+    QTest::newRow("loss factor text") << QStringList{"100", "20", "100", "50", "abc", "35"}
+                                      << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
+                                             "0.00元/m2。";
+    QTest::newRow("loss factor blank") << QStringList{"100", "20", "100", "50", " ", "35"}
+                                       << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
+                                              "0.00元/m2。";
+    QTest::newRow("area as number") << QStringList{"100.50", "20", "100", "50", "", ""}
+                                    << "涂装面积为 100.5 平方米时所需涂料实际用量大约为 20.10 L；大约为 1 桶。";
+    QTest::newRow("grouped quantity") << QStringList{"5000", "20", "200", "50", "", ""}
+                                      << "涂装面积为 5000 平方米时所需涂料实际用量大约为 2,000.00 L；大约为 100 桶。";
+    QTest::newRow("negative area") << QStringList{"-100", "20", "100", "50", "", ""}
+                                   << "涂装面积为-100 平方米时所需涂料实际用量大约为 -20.00 L；大约为 -1 桶。";
+    QTest::newRow("zero area") << QStringList{"0", "20", "100", "50", "", ""}
+                               << "涂装面积为 0 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶。";
+}
+
+void PaintPanelTest::workedExamples() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, sentence);
+    PaintPanelUnderTest panel;
+    PromptCatcher prompts;
+    panel.Type(values);
+    Click(panel.calculate);
+    QCOMPARE(panel.result->text(), sentence);
+    QCOMPARE(panel.Texts(), values);  // the action never changes a box
+    QCOMPARE(panel.Focus(), panel.calculate);
+    QVERIFY(prompts.seen.isEmpty());
+}
+
+void PaintPanelTest::priceResultShowsOnTwoLines() {
+    PaintPanelUnderTest panel;
+    panel.Type({"100", "20", "100", "50", "", ""});
+    Click(panel.calculate);
+    const int oneLine = panel.result->height();
+    panel.Type({"150", "18", "80", "60", "1.2", "35"});
+    Click(panel.calculate);
+    QVERIFY(panel.result->height() >= 2 * panel.result->fontMetrics().height());
+    QVERIFY(panel.result->height() > oneLine);
+    QVERIFY(panel.result->width() >=
+            panel.result->fontMetrics().horizontalAdvance(panel.result->text().section(u'\n', 0, 0)));
+    // The two lines stay inside the frame.
+    QVERIFY(panel.result->geometry().bottom() < panel.result->parentWidget()->height());
+}
+
+void PaintPanelTest::requiredInputPrompts_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("area empty") << QStringList{"", "20", "100", "50", "", ""};
+    QTest::newRow("area with unit") << QStringList{"100m2", "20", "100", "50", "", ""};
+    QTest::newRow("package empty") << QStringList{"100", "", "100", "50", "1.2", "35"};
+    QTest::newRow("film blank") << QStringList{"100", "20", " ", "50", "", ""};
+    QTest::newRow("solids hex") << QStringList{"100", "20", "100", "0x32", "", ""};
+}
+
+void PaintPanelTest::requiredInputPrompts() {
+    QFETCH(QStringList, values);
+    PaintPanelUnderTest panel;
+    panel.Type({"100", "20", "100", "50", "", ""});
+    Click(panel.calculate);
+    panel.Type(values);
+    PromptCatcher prompts;
+    Click(panel.calculate);
+    VerifyPrompt(prompts, kPaintInputMessage);
+    QCOMPARE(panel.result->text(), kFirstResult);
+    QCOMPARE(panel.Texts(), values);
+    QCOMPARE(panel.Focus(), panel.Box("Text3"));
+}
+
+void PaintPanelTest::unsoundInputIsReported_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("zero solids") << QStringList{"100", "20", "100", "0", "", ""} << kPaintZeroSolidsMessage << "Text7";
+    QTest::newRow("zero package") << QStringList{"100", "0", "100", "50", "", ""} << kPaintZeroPackageMessage
+                                  << "Text6";
+    QTest::newRow("zero area priced") << QStringList{"0", "20", "100", "50", "", "35"} << kPaintZeroAreaMessage
+                                      << "Text3";
+    QTest::newRow("loss factor beyond range") << QStringList{"100", "20", "100", "50", "9e999", ""}
+                                              << kPaintLossFactorRangeMessage << "Text5";
+    QTest::newRow("quantity beyond range") << QStringList{"1e300", "20", "1e300", "50", "", ""}
+                                           << kPaintOutOfRangeMessage << "Text3";
+}
+
+void PaintPanelTest::unsoundInputIsReported() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    PaintPanelUnderTest panel;
+    panel.Type({"100", "20", "100", "50", "", ""});
+    Click(panel.calculate);
+    panel.Type(values);
+    PromptCatcher prompts;
+    Click(panel.calculate);
+    VerifyPrompt(prompts, message);
+    QCOMPARE(panel.result->text(), kFirstResult);
+    QCOMPARE(panel.Texts(), values);
+    QCOMPARE(panel.Focus(), panel.Box(qPrintable(focus)));
+}
+
+void PaintPanelTest::enterChain() {
+    PaintPanelUnderTest panel;
+    PromptCatcher prompts;
+    const QStringList values = {"150", "18", "80", "60", "1.2", "35"};
+    Click(panel.Box("Text3"));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(panel.Focus(), panel.Box(kBoxes[i]));
+        QTest::keyClicks(panel.Focus(), values[i]);
+        QCOMPARE(panel.result->text(), QString());
+        // Plain, Shift and keypad Enter all move on.
+        PressEnter(panel.Focus(), i % 2 ? Qt::ShiftModifier : Qt::NoModifier, i % 3 == 0);
+    }
+    QCOMPARE(panel.Texts(), values);
+    QVERIFY(panel.result->text().startsWith(QStringLiteral("涂装面积为 150 平方米")));
+    QCOMPARE(panel.Focus(), panel.Box("Text3"));
+    QVERIFY(prompts.seen.isEmpty());
+}
+
+void PaintPanelTest::enterInText8WithAMissingBox() {
+    PaintPanelUnderTest panel;
+    panel.Type({"100", "", "100", "50", "", ""});
+    PromptCatcher prompts;
+    PressEnter(panel.Box("Text8"));
+    VerifyPrompt(prompts, kPaintInputMessage);
+    QCOMPARE(panel.Focus(), panel.Box("Text3"));
+    QCOMPARE(panel.result->text(), QString());
+}
+
+void PaintPanelTest::reset() {
+    PaintPanelUnderTest panel;
+    panel.Type({"150", "18", "80", "60", "1.2", "35"});
+    Click(panel.calculate);
+    Click(panel.reset);
+    QCOMPARE(panel.Texts(), QStringList(6, QString()));
+    QCOMPARE(panel.result->text(), QString());
+    QCOMPARE(panel.Focus(), panel.Box("Text3"));
+    PromptCatcher prompts;
+    Click(panel.calculate);
+    VerifyPrompt(prompts, kPaintInputMessage);
+}
+
+QTEST_MAIN(PaintPanelTest)
 #include "test_paint_panel.moc"
