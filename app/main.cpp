@@ -12,7 +12,9 @@ int main(int argc, char *argv[]) {
     // Without a display Qt would abort with a page of advice; one line is enough.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("quorvane: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        std::fputs(
+            "quorvane: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+            stderr);
         return 1;
     }
 #endif

@@ -46,7 +46,8 @@ FilmPanel::FilmPanel(QWidget *parent)
     PlaceInTwips(hint, {3240, 720, 3120, 420});
     SetTextColor(hint, GreyTextColor(hint));
 
-    MakeAutoSizeLabel(this, QStringLiteral("Label5"), QStringLiteral("计算结果："), {240, 1680, 1815, 255});
+    MakeAutoSizeLabel(this, QStringLiteral("Label5"), QStringLiteral("计算结果："),
+                      {240, 1680, 1815, 255});
     label6_ = MakeAutoSizeLabel(this, QStringLiteral("Label6"), QString(), {1320, 1680, 540, 180});
     SetTextColor(label6_, QColor(0, 0, 255));
 

@@ -44,23 +44,25 @@ namespace {
 // of the group; Qt's own exclusive groups take Tab away from the unselected
 // ones, so the group is kept here instead.
 class OptionButton : public QRadioButton {
-public:
+  public:
     OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {
         setAutoExclusive(false);
         connect(this, &QRadioButton::toggled, this, [this](bool checked) {
             if (!checked) return;
-            for (auto *other : parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            for (auto *other :
+                 parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
                 if (other != this) other->setChecked(false);
         });
     }
 
-protected:
+  protected:
     void nextCheckState() override { setChecked(true); }
 };
 
 }  // namespace
 
-QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &caption, Twips place) {
+QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &caption,
+                         Twips place) {
     auto *option = new OptionButton(caption, parent);
     option->setObjectName(name);
     PlaceInTwips(option, place);

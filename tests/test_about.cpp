@@ -7,7 +7,7 @@
 
 class AboutTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrepareApplication(); }
 
     void captions();
@@ -19,16 +19,25 @@ private slots:
 
 void AboutTest::captions() {
     auto window = OpenWindow();
-    QCOMPARE(Control<QLabel>(window.get(), "lblTitle")->text(), QStringLiteral("程序名称：") + window->windowTitle());
-    QCOMPARE(Control<QLabel>(window.get(), "lblVersion")->text(), QStringLiteral("程序版本：Ver 1.0.0"));
-    QCOMPARE(Control<QLabel>(window.get(), "Label1(1)")->text(), QStringLiteral("程序设计：Tovimar [2009.10.1]"));
-    QCOMPARE(Control<QLabel>(window.get(), "Label3(1)")->text(), QStringLiteral("投诉建议：") + FeedbackAddress());
-    QCOMPARE(Control<QLabel>(window.get(), "Label2(1)")->text(), QStringLiteral("程序发布：") + ReleasePageAddress());
-    QCOMPARE(Control<QLabel>(window.get(), "lblDisclaimer")->text(),
-             QStringLiteral("  说明：本程序是业余人士在业余时间编写的，难免存在不足与错误，恳请大家在使用的过程中"
-                            "提出宝贵的意见，让我修正完善它。谢谢大家的支持！"));
-    QCOMPARE(Control<QLabel>(window.get(), "Label1(0)")->text(), QStringLiteral("选择要计算的膜厚类型："));
-    QCOMPARE(Control<QLabel>(window.get(), "Label2(0)")->text(), QStringLiteral(" 干(湿)膜厚度(μm)："));
+    QCOMPARE(Control<QLabel>(window.get(), "lblTitle")->text(),
+             QStringLiteral("程序名称：") + window->windowTitle());
+    QCOMPARE(Control<QLabel>(window.get(), "lblVersion")->text(),
+             QStringLiteral("程序版本：Ver 1.0.0"));
+    QCOMPARE(Control<QLabel>(window.get(), "Label1(1)")->text(),
+             QStringLiteral("程序设计：Tovimar [2009.10.1]"));
+    QCOMPARE(Control<QLabel>(window.get(), "Label3(1)")->text(),
+             QStringLiteral("投诉建议：") + FeedbackAddress());
+    QCOMPARE(Control<QLabel>(window.get(), "Label2(1)")->text(),
+             QStringLiteral("程序发布：") + ReleasePageAddress());
+    QCOMPARE(
+        Control<QLabel>(window.get(), "lblDisclaimer")->text(),
+        QStringLiteral(
+            "  说明：本程序是业余人士在业余时间编写的，难免存在不足与错误，恳请大家在使用的过程中"
+            "提出宝贵的意见，让我修正完善它。谢谢大家的支持！"));
+    QCOMPARE(Control<QLabel>(window.get(), "Label1(0)")->text(),
+             QStringLiteral("选择要计算的膜厚类型："));
+    QCOMPARE(Control<QLabel>(window.get(), "Label2(0)")->text(),
+             QStringLiteral(" 干(湿)膜厚度(μm)："));
     QCOMPARE(Control<QLabel>(window.get(), "Label3(0)")->text(), QStringLiteral("体积固体份(%)："));
 }
 
@@ -68,7 +77,8 @@ void AboutTest::otherLabelsOpenNothing() {
 
 void AboutTest::linksLookLikeTheOtherLines() {
     auto window = OpenWindow();
-    const QColor lineColour = Control<QLabel>(window.get(), "lblVersion")->palette().color(QPalette::WindowText);
+    const QColor lineColour =
+        Control<QLabel>(window.get(), "lblVersion")->palette().color(QPalette::WindowText);
     for (const char *name : {"Label2(1)", "Label3(1)"}) {
         auto *link = Control<QLabel>(window.get(), name);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

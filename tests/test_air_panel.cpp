@@ -39,7 +39,7 @@ const QStringList kOrdinary = {QStringLiteral(" 55 %"), QStringLiteral("11.0 ℃
 
 class AirPanelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrepareApplication(); }
 
     void captionsAndNotes();
@@ -57,11 +57,18 @@ void AirPanelTest::captionsAndNotes() {
     AirPanelUnderTest panel;
     const struct {
         const char *name, *caption;
-    } captions[] = {{"Label9", "干球温度T(℃)："},  {"Label10", "湿球温度Tw(℃)："}, {"Label22", "相对湿度U(%)："},
-                    {"Label23", "露  点Td(℃)："}, {"Label26", "[相对误差±2]"},    {"Label27", "[相对误差±0.2]"},
-                    {"Label30", "说明：当干、湿球温度温差越大或者湿球温度越低时(<10℃)，计算出的相对湿度误差就越大，"
-                                "请有心的朋友给予指点、修正并完善。"}};
-    for (const auto &c : captions) QCOMPARE(Control<QLabel>(panel.window.get(), c.name)->text(), QString::fromUtf8(c.caption));
+    } captions[] = {
+        {"Label9", "干球温度T(℃)："},
+        {"Label10", "湿球温度Tw(℃)："},
+        {"Label22", "相对湿度U(%)："},
+        {"Label23", "露  点Td(℃)："},
+        {"Label26", "[相对误差±2]"},
+        {"Label27", "[相对误差±0.2]"},
+        {"Label30",
+         "说明：当干、湿球温度温差越大或者湿球温度越低时(<10℃)，计算出的相对湿度误差就越大，"
+         "请有心的朋友给予指点、修正并完善。"}};
+    for (const auto &c : captions)
+        QCOMPARE(Control<QLabel>(panel.window.get(), c.name)->text(), QString::fromUtf8(c.caption));
     QCOMPARE(panel.calculate->text(), QStringLiteral("计 算"));
     QCOMPARE(panel.humidity->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(Control<QLabel>(panel.window.get(), "Label30")->palette().color(QPalette::WindowText),
@@ -72,12 +79,18 @@ void AirPanelTest::workedExamples_data() {
     QTest::addColumn<QString>("dry");
     QTest::addColumn<QString>("wet");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("ordinary") << "20" << "15" << kOrdinary;
-    QTest::newRow("floored downwards") << "30" << "11" << QStringList{"-28 %", "1.5 ℃"};
-    QTest::newRow("negative dew point") << "10" << "2" << QStringList{" 0 %", "-7.6 ℃"};
-    QTest::newRow("10 × a formed first") << "45" << "35" << QStringList{" 53 %", "34.0 ℃"};
-    QTest::newRow("times the depression second") << "45" << "30" << QStringList{" 30 %", "28.5 ℃"};
-    QTest::newRow("full-width input") << "４５" << "３０" << QStringList{" 30 %", "28.5 ℃"};
+    QTest::newRow("ordinary") << "20"
+                              << "15" << kOrdinary;
+    QTest::newRow("floored downwards") << "30"
+                                       << "11" << QStringList{"-28 %", "1.5 ℃"};
+    QTest::newRow("negative dew point") << "10"
+                                        << "2" << QStringList{" 0 %", "-7.6 ℃"};
+    QTest::newRow("10 × a formed first") << "45"
+                                         << "35" << QStringList{" 53 %", "34.0 ℃"};
+    QTest::newRow("times the depression second") << "45"
+                                                 << "30" << QStringList{" 30 %", "28.5 ℃"};
+    QTest::newRow("full-width input") << "４５"
+                                      << "３０" << QStringList{" 30 %", "28.5 ℃"};
 }
 
 void AirPanelTest::workedExamples() {
@@ -106,9 +119,12 @@ void AirPanelTest::promptWhenEmptyAtStart() {
 void AirPanelTest::promptKeepsEarlierResults_data() {
     QTest::addColumn<QString>("dry");
     QTest::addColumn<QString>("wet");
-    QTest::newRow("wet empty") << "20" << "";
-    QTest::newRow("leading number only") << "25abc" << "20";
-    QTest::newRow("not a number") << "20" << "inf";
+    QTest::newRow("wet empty") << "20"
+                               << "";
+    QTest::newRow("leading number only") << "25abc"
+                                         << "20";
+    QTest::newRow("not a number") << "20"
+                                  << "inf";
 }
 
 void AirPanelTest::promptKeepsEarlierResults() {

@@ -12,7 +12,8 @@
 namespace {
 
 const QString kDry50 = QStringLiteral("涂层干膜厚度为： 50 μm");
-const QString kWet40over50 = QStringLiteral("涂层湿膜厚度为：80.00 μm；  涂料的理论用量为：0.08L/m2");
+const QString kWet40over50 =
+    QStringLiteral("涂层湿膜厚度为：80.00 μm；  涂料的理论用量为：0.08L/m2");
 
 struct FilmPanelUnderTest {
     std::unique_ptr<Form1> window = OpenWindow();
@@ -43,7 +44,7 @@ void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
 
 class FilmPanelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrepareApplication(); }
 
     void workedExamples_data();
@@ -65,15 +66,27 @@ void FilmPanelTest::workedExamples_data() {
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("solids");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("dry") << false << "100" << "50" << kDry50;
-    QTest::newRow("dry fraction") << false << "150" << "47.5" << "涂层干膜厚度为： 71.25 μm";
-    QTest::newRow("dry negative") << false << "-100" << "50" << "涂层干膜厚度为：-50 μm";
-    QTest::newRow("dry zero solids") << false << "100" << "0" << "涂层干膜厚度为： 0 μm";
-    QTest::newRow("wet") << true << "40" << "50" << kWet40over50;
-    QTest::newRow("wet rounded") << true << "125" << "60" << "涂层湿膜厚度为：208.33 μm；  涂料的理论用量为：0.21L/m2";
-    QTest::newRow("wet two decimals") << true << "100" << "50"
+    QTest::newRow("dry") << false << "100"
+                         << "50" << kDry50;
+    QTest::newRow("dry fraction") << false << "150"
+                                  << "47.5"
+                                  << "涂层干膜厚度为： 71.25 μm";
+    QTest::newRow("dry negative") << false << "-100"
+                                  << "50"
+                                  << "涂层干膜厚度为：-50 μm";
+    QTest::newRow("dry zero solids") << false << "100"
+                                     << "0"
+                                     << "涂层干膜厚度为： 0 μm";
+    QTest::newRow("wet") << true << "40"
+                         << "50" << kWet40over50;
+    QTest::newRow("wet rounded") << true << "125"
+                                 << "60"
+                                 << "涂层湿膜厚度为：208.33 μm；  涂料的理论用量为：0.21L/m2";
+    QTest::newRow("wet two decimals") << true << "100"
+                                      << "50"
                                       << "涂层湿膜厚度为：200.00 μm；  涂料的理论用量为：0.20L/m2";
-    QTest::newRow("wet grouped") << true << "250" << "20"
+    QTest::newRow("wet grouped") << true << "250"
+                                 << "20"
                                  << "涂层湿膜厚度为：1,250.00 μm；  涂料的理论用量为：1.25L/m2";
 }
 
@@ -228,11 +241,21 @@ void FilmPanelTest::zeroSolidsAndOverflowAreReported_data() {
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("solids");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wet, zero solids") << "Option2" << "40" << "0" << kFilmZeroSolidsMessage;
-    QTest::newRow("wet, zero over zero") << "Option2" << "0" << "0" << kFilmZeroSolidsMessage;
-    QTest::newRow("wet, quotient too large") << "Option2" << "1e300" << "1e-300" << kFilmOutOfRangeMessage;
-    QTest::newRow("dry, product too large") << "Option1(0)" << "1e200" << "1e200" << kFilmOutOfRangeMessage;
-    QTest::newRow("dry untested, beyond range") << "Option1(0)" << "1e400" << "50" << kFilmOutOfRangeMessage;
+    QTest::newRow("wet, zero solids") << "Option2"
+                                      << "40"
+                                      << "0" << kFilmZeroSolidsMessage;
+    QTest::newRow("wet, zero over zero") << "Option2"
+                                         << "0"
+                                         << "0" << kFilmZeroSolidsMessage;
+    QTest::newRow("wet, quotient too large") << "Option2"
+                                             << "1e300"
+                                             << "1e-300" << kFilmOutOfRangeMessage;
+    QTest::newRow("dry, product too large") << "Option1(0)"
+                                            << "1e200"
+                                            << "1e200" << kFilmOutOfRangeMessage;
+    QTest::newRow("dry untested, beyond range") << "Option1(0)"
+                                                << "1e400"
+                                                << "50" << kFilmOutOfRangeMessage;
 }
 
 // The prompt names the problem; the earlier result stays and the focus goes

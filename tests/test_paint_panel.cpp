@@ -12,7 +12,8 @@ namespace {
 
 // The boxes in the order the examples give their values.
 const char *const kBoxes[] = {"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"};
-const QString kFirstResult = QStringLiteral("涂装面积为 100 平方米时所需涂料实际用量大约为 20.00 L；大约为 1 桶。");
+const QString kFirstResult =
+    QStringLiteral("涂装面积为 100 平方米时所需涂料实际用量大约为 20.00 L；大约为 1 桶。");
 
 struct PaintPanelUnderTest {
     std::unique_ptr<Form1> window = OpenWindow();
@@ -43,7 +44,7 @@ void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
 
 class PaintPanelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrepareApplication(); }
 
     void workedExamples_data();
@@ -63,29 +64,40 @@ void PaintPanelTest::workedExamples_data() {
     QTest::addColumn<QString>("sentence");
     const QString cost = QStringLiteral("\n每平米所需涂料的单价为 ");
     QTest::newRow("no price") << QStringList{"100", "20", "100", "50", "", ""} << kFirstResult;
-    QTest::newRow("price not a number") << QStringList{"100", "20", "100", "50", "", "35元"} << kFirstResult;
-    QTest::newRow("price") << QStringList{"150", "18", "80", "60", "1.2", "35"}
-                           << "涂装面积为 150 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶；" + cost + "5.60元/m2。";
-    QTest::newRow("just below halves") << QStringList{"100", "20", "100", "40", "1.15", "28"}
-                                       << "涂装面积为 100 平方米时所需涂料实际用量大约为 28.75 L；大约为 1 桶；" + cost +
-                                              "8.05元/m2。";
-    QTest::newRow("drums rounded") << QStringList{"250", "18", "120", "55", "1.3", "42.5"}
-                                   << "涂装面积为 250 平方米时所需涂料实际用量大约为 70.91 L；大约为 4 桶；" + cost +
-                                          "12.05元/m2。";
-    QTest::newRow("loss factor text") << QStringList{"100", "20", "100", "50", "abc", "35"}
-                                      << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-                                             "0.00元/m2。";
-    QTest::newRow("loss factor blank") << QStringList{"100", "20", "100", "50", " ", "35"}
-                                       << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-                                              "0.00元/m2。";
-    QTest::newRow("area as number") << QStringList{"100.50", "20", "100", "50", "", ""}
-                                    << "涂装面积为 100.5 平方米时所需涂料实际用量大约为 20.10 L；大约为 1 桶。";
-    QTest::newRow("grouped quantity") << QStringList{"5000", "20", "200", "50", "", ""}
-                                      << "涂装面积为 5000 平方米时所需涂料实际用量大约为 2,000.00 L；大约为 100 桶。";
-    QTest::newRow("negative area") << QStringList{"-100", "20", "100", "50", "", ""}
-                                   << "涂装面积为-100 平方米时所需涂料实际用量大约为 -20.00 L；大约为 -1 桶。";
-    QTest::newRow("zero area") << QStringList{"0", "20", "100", "50", "", ""}
-                               << "涂装面积为 0 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶。";
+    QTest::newRow("price not a number")
+        << QStringList{"100", "20", "100", "50", "", "35元"} << kFirstResult;
+    QTest::newRow("price")
+        << QStringList{"150", "18", "80", "60", "1.2", "35"}
+        << "涂装面积为 150 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶；" + cost +
+               "5.60元/m2。";
+    QTest::newRow("just below halves")
+        << QStringList{"100", "20", "100", "40", "1.15", "28"}
+        << "涂装面积为 100 平方米时所需涂料实际用量大约为 28.75 L；大约为 1 桶；" + cost +
+               "8.05元/m2。";
+    QTest::newRow("drums rounded")
+        << QStringList{"250", "18", "120", "55", "1.3", "42.5"}
+        << "涂装面积为 250 平方米时所需涂料实际用量大约为 70.91 L；大约为 4 桶；" + cost +
+               "12.05元/m2。";
+    QTest::newRow("loss factor text")
+        << QStringList{"100", "20", "100", "50", "abc", "35"}
+        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
+               "0.00元/m2。";
+    QTest::newRow("loss factor blank")
+        << QStringList{"100", "20", "100", "50", " ", "35"}
+        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
+               "0.00元/m2。";
+    QTest::newRow("area as number")
+        << QStringList{"100.50", "20", "100", "50", "", ""}
+        << "涂装面积为 100.5 平方米时所需涂料实际用量大约为 20.10 L；大约为 1 桶。";
+    QTest::newRow("grouped quantity")
+        << QStringList{"5000", "20", "200", "50", "", ""}
+        << "涂装面积为 5000 平方米时所需涂料实际用量大约为 2,000.00 L；大约为 100 桶。";
+    QTest::newRow("negative area")
+        << QStringList{"-100", "20", "100", "50", "", ""}
+        << "涂装面积为-100 平方米时所需涂料实际用量大约为 -20.00 L；大约为 -1 桶。";
+    QTest::newRow("zero area")
+        << QStringList{"0", "20", "100", "50", "", ""}
+        << "涂装面积为 0 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶。";
 }
 
 void PaintPanelTest::workedExamples() {
@@ -110,8 +122,8 @@ void PaintPanelTest::priceResultShowsOnTwoLines() {
     Click(panel.calculate);
     QVERIFY(panel.result->height() >= 2 * panel.result->fontMetrics().height());
     QVERIFY(panel.result->height() > oneLine);
-    QVERIFY(panel.result->width() >=
-            panel.result->fontMetrics().horizontalAdvance(panel.result->text().section(u'\n', 0, 0)));
+    QVERIFY(panel.result->width() >= panel.result->fontMetrics().horizontalAdvance(
+                                         panel.result->text().section(u'\n', 0, 0)));
     // The two lines stay inside the frame.
     QVERIFY(panel.result->geometry().bottom() < panel.result->parentWidget()->height());
 }
@@ -143,15 +155,16 @@ void PaintPanelTest::unsoundInputIsReported_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("zero solids") << QStringList{"100", "20", "100", "0", "", ""} << kPaintZeroSolidsMessage << "Text7";
-    QTest::newRow("zero package") << QStringList{"100", "0", "100", "50", "", ""} << kPaintZeroPackageMessage
-                                  << "Text6";
-    QTest::newRow("zero area priced") << QStringList{"0", "20", "100", "50", "", "35"} << kPaintZeroAreaMessage
-                                      << "Text3";
+    QTest::newRow("zero solids") << QStringList{"100", "20", "100", "0", "", ""}
+                                 << kPaintZeroSolidsMessage << "Text7";
+    QTest::newRow("zero package") << QStringList{"100", "0", "100", "50", "", ""}
+                                  << kPaintZeroPackageMessage << "Text6";
+    QTest::newRow("zero area priced")
+        << QStringList{"0", "20", "100", "50", "", "35"} << kPaintZeroAreaMessage << "Text3";
     QTest::newRow("loss factor beyond range") << QStringList{"100", "20", "100", "50", "9e999", ""}
                                               << kPaintLossFactorRangeMessage << "Text5";
-    QTest::newRow("quantity beyond range") << QStringList{"1e300", "20", "1e300", "50", "", ""}
-                                           << kPaintOutOfRangeMessage << "Text3";
+    QTest::newRow("quantity beyond range")
+        << QStringList{"1e300", "20", "1e300", "50", "", ""} << kPaintOutOfRangeMessage << "Text3";
 }
 
 void PaintPanelTest::unsoundInputIsReported() {

@@ -19,7 +19,7 @@
 
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrepareApplication(); }
 
     void windowSizeTitleAndButtons();
@@ -47,7 +47,8 @@ void WindowTest::windowSizeTitleAndButtons() {
     QCOMPARE(Control<QGroupBox>(window.get(), "Frame1")->title(), QStringLiteral("涂层膜厚计算"));
     QCOMPARE(Control<QGroupBox>(window.get(), "Frame2")->title(),
              QStringLiteral("涂料实际用量计算 OR 涂料每平方米价格计算(默认的涂料单位为L)"));
-    QCOMPARE(Control<QGroupBox>(window.get(), "Frame4")->title(), QStringLiteral("空气相对湿度、露点计算"));
+    QCOMPARE(Control<QGroupBox>(window.get(), "Frame4")->title(),
+             QStringLiteral("空气相对湿度、露点计算"));
 }
 
 void WindowTest::startsWithEveryBoxAndResultEmpty() {
@@ -57,7 +58,8 @@ void WindowTest::startsWithEveryBoxAndResultEmpty() {
     for (QLineEdit *box : boxes) QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     for (const char *name : {"Label6", "Label18", "Label24", "Label25"})
         QVERIFY2(Control<QLabel>(window.get(), name)->text().isEmpty(), name);
-    for (const char *name : {"Option1(0)", "Option2"}) QVERIFY(!Control<QRadioButton>(window.get(), name)->isChecked());
+    for (const char *name : {"Option1(0)", "Option2"})
+        QVERIFY(!Control<QRadioButton>(window.get(), name)->isChecked());
 }
 
 void WindowTest::separatorLines() {
@@ -105,10 +107,12 @@ void WindowTest::controlsSitAtTheirPlaces() {
     const struct {
         const char *name;
         int left, top;
-    } places[] = {{"Frame1", 120, 120},  {"Frame2", 120, 2880},    {"Frame4", 8040, 120},  {"Command8", 11280, 5640},
-                  {"Text1", 2040, 720},  {"Command1", 6600, 240},  {"Label6", 1320, 1680}, {"Text3", 1560, 360},
-                  {"Text8", 1560, 1440}, {"Label18", 1320, 2160},  {"Text11", 1920, 360}, {"Command6", 3480, 600},
-                  {"Label30", 240, 1920}, {"lblTitle", 8280, 3000}, {"lblDisclaimer", 8280, 4800}};
+    } places[] = {
+        {"Frame1", 120, 120},      {"Frame2", 120, 2880},    {"Frame4", 8040, 120},
+        {"Command8", 11280, 5640}, {"Text1", 2040, 720},     {"Command1", 6600, 240},
+        {"Label6", 1320, 1680},    {"Text3", 1560, 360},     {"Text8", 1560, 1440},
+        {"Label18", 1320, 2160},   {"Text11", 1920, 360},    {"Command6", 3480, 600},
+        {"Label30", 240, 1920},    {"lblTitle", 8280, 3000}, {"lblDisclaimer", 8280, 4800}};
     for (const auto &place : places) {
         QWidget *control = Control<QWidget>(window.get(), place.name);
         QCOMPARE(control->pos(), QPoint(qRound(place.left / 15.0), qRound(place.top / 15.0)));
@@ -132,9 +136,10 @@ void WindowTest::resizingMovesNoControl() {
 
 void WindowTest::tabOrder() {
     auto window = OpenWindow();
-    const QStringList order = {"Option1(0)", "Option2",  "Text1",  "Text2",  "Command1", "Command2",
-                               "Text3",      "Text4",    "Text5",  "Command3", "Command4", "Text6",
-                               "Text7",      "Text8",    "Text11", "Text12", "Command6", "Command8"};
+    const QStringList order = {"Option1(0)", "Option2",  "Text1",   "Text2", "Command1",
+                               "Command2",   "Text3",    "Text4",   "Text5", "Command3",
+                               "Command4",   "Text6",    "Text7",   "Text8", "Text11",
+                               "Text12",     "Command6", "Command8"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
     // Forward twice round, so that Command8 leads back to the start.
     for (int step = 1; step <= 2 * order.size(); ++step) {
@@ -143,7 +148,8 @@ void WindowTest::tabOrder() {
     }
     for (int step = order.size() - 1; step >= -1; --step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), order[(step + order.size()) % order.size()]);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 order[(step + order.size()) % order.size()]);
     }
     // Taking the focus does not choose an option.
     QVERIFY(!Control<QRadioButton>(window.get(), "Option1(0)")->isChecked());
@@ -175,10 +181,12 @@ void WindowTest::everyCaptionFitsItsBox() {
     for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
         QStyleOptionButton style;
         style.initFrom(option);
-        const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        const QRect text =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
         QVERIFY2(option->fontMetrics().horizontalAdvance(option->text()) <= text.width(),
                  qPrintable(option->objectName()));
-        QVERIFY2(option->fontMetrics().height() <= option->height(), qPrintable(option->objectName()));
+        QVERIFY2(option->fontMetrics().height() <= option->height(),
+                 qPrintable(option->objectName()));
     }
     for (QPushButton *button : window->findChildren<QPushButton *>())
         QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
@@ -193,18 +201,21 @@ void WindowTest::boxesAreAnnouncedByTheirCaptions() {
     auto window = OpenWindow();
     const struct {
         const char *box, *caption;
-    } names[] = {{"Text1", "干(湿)膜厚度(μm)："}, {"Text2", "体积固体份(%)："},   {"Text3", "涂装面积(m2)："},
-                 {"Text4", "干膜厚度(μm)："},     {"Text5", "涂料损耗系数："},     {"Text6", "涂料包装(L/桶)："},
-                 {"Text7", "体积固体份(%)："},    {"Text8", "涂料单价(元/L)"},     {"Text11", "干球温度T(℃)："},
-                 {"Text12", "湿球温度Tw(℃)："}};
+    } names[] = {{"Text1", "干(湿)膜厚度(μm)："}, {"Text2", "体积固体份(%)："},
+                 {"Text3", "涂装面积(m2)："},     {"Text4", "干膜厚度(μm)："},
+                 {"Text5", "涂料损耗系数："},     {"Text6", "涂料包装(L/桶)："},
+                 {"Text7", "体积固体份(%)："},    {"Text8", "涂料单价(元/L)"},
+                 {"Text11", "干球温度T(℃)："},    {"Text12", "湿球温度Tw(℃)："}};
     for (const auto &name : names) {
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Control<QLineEdit>(window.get(), name.box));
+        QAccessibleInterface *box =
+            QAccessible::queryAccessibleInterface(Control<QLineEdit>(window.get(), name.box));
         QVERIFY(box);
         QCOMPARE(box->text(QAccessible::Name), QString::fromUtf8(name.caption));
     }
     auto *result = Control<QLabel>(window.get(), "Label6");
     result->setText(QStringLiteral("涂层干膜厚度为： 50 μm"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), result->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name),
+             result->text());
 }
 
 void WindowTest::iconIsDrawn() {
@@ -222,7 +233,8 @@ void WindowTest::iconIsDrawn() {
     for (int y = 3; y < 16; ++y)
         for (int x = 3; x < 29; ++x) {
             const QColor a = icon.pixelColor(x, y), b = icon.pixelColor(x, 31 - y + 1);
-            const bool aPurple = a.red() > 80 && a.green() < 80, bPurple = b.red() > 80 && b.green() < 80;
+            const bool aPurple =
+                a.red() > 80 && a.green()<80, bPurple = b.red()> 80 && b.green() < 80;
             mirrored += aPurple == bPurple;
         }
     QVERIFY2(mirrored > 13 * 26 * 9 / 10, "the strokes are not mirrored about the middle");
@@ -231,7 +243,8 @@ void WindowTest::iconIsDrawn() {
 void WindowTest::exitEndsTheProgram() {
     auto window = OpenWindow();
     TypeInto(Control<QLineEdit>(window.get(), "Text1"), "40");
-    QTimer::singleShot(0, window.get(), [&] { Click(Control<QPushButton>(window.get(), "Command8")); });
+    QTimer::singleShot(0, window.get(),
+                       [&] { Click(Control<QPushButton>(window.get(), "Command8")); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
 }
@@ -250,8 +263,14 @@ void WindowTest::saveScreenshot() {
     TypeInto(Control<QLineEdit>(window.get(), "Text1"), "40");
     TypeInto(Control<QLineEdit>(window.get(), "Text2"), "50");
     Click(Control<QRadioButton>(window.get(), "Option2"));
-    for (const auto &[box, text] : {std::pair{"Text3", "150"}, {"Text6", "18"}, {"Text4", "80"}, {"Text7", "60"},
-                                    {"Text5", "1.2"}, {"Text8", "35"}, {"Text11", "20"}, {"Text12", "15.5"}})
+    for (const auto &[box, text] : {std::pair{"Text3", "150"},
+                                    {"Text6", "18"},
+                                    {"Text4", "80"},
+                                    {"Text7", "60"},
+                                    {"Text5", "1.2"},
+                                    {"Text8", "35"},
+                                    {"Text11", "20"},
+                                    {"Text12", "15.5"}})
         TypeInto(Control<QLineEdit>(window.get(), box), QString::fromUtf8(text));
     Click(Control<QPushButton>(window.get(), "Command3"));
     Click(Control<QPushButton>(window.get(), "Command6"));

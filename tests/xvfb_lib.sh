@@ -1,0 +1,41 @@
+# Shell helpers for tests that run the program on an X server of their own.
+# Source it; it ends the server and the program when the script exits.
+
+_xvfb_pid= _app_pid= _fdfile=
+_cleanup() { kill $_app_pid $_xvfb_pid 2>/dev/null || true; rm -f "$_fdfile"; }
+trap _cleanup EXIT
+
+# start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
+start_xvfb() {
+    _fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$_fdfile" 2>/dev/null &
+    _xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$_fdfile" ] && break; sleep 0.1; done
+    [ -s "$_fdfile" ] || { echo "Xvfb did not start"; return 1; }
+    export DISPLAY=":$(head -n1 "$_fdfile")" QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+
+# start_and_wait_for_window PROGRAM: starts it and waits up to 15 s until a
+# window titled Quorvane is viewable; leaves xwininfo's report in $window_info.
+start_and_wait_for_window() {
+    "$1" &
+    _app_pid=$!
+    for _ in $(seq 150); do
+        if window_info=$(xwininfo -name Quorvane 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$window_info"; then
+            return 0
+        fi
+        kill -0 "$_app_pid" 2>/dev/null || { echo "$1 ended before its window mapped"; return 1; }
+        sleep 0.1
+    done
+    echo "no window titled Quorvane mapped within 15 s"
+    return 1
+}
+
+stop_program() {
+    kill "$_app_pid" 2>/dev/null || true
+    wait "$_app_pid" 2>/dev/null || true
+    _app_pid=
+}
+
+window_field() { awk -v key="$1" 'index($0, key) { print $NF }' <<<"$window_info"; }
