@@ -143,9 +143,12 @@ bool IsFilledNumeric(const QString &text) {
 QString PlainNumberText(double x) {
     if (!std::isfinite(x)) return {};
     if (x == 0) return QStringLiteral(" 0");
+    // Near the top of the double range 15 digits would round up past it, to a
+    // text that no longer reads as a number; 14 digits stay below.
+    const int precision = std::fabs(x) >= 1.797693134862315e308 ? 14 : 15;
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
     QString digits = QString::fromLatin1(buffer, result.ptr - buffer);
     digits.replace(u'e', u'E');
     return x > 0 ? u' ' + digits : digits;

@@ -57,7 +57,7 @@ void PressEnter(QWidget *target, Qt::KeyboardModifiers modifiers, bool keypad) {
 }
 
 PromptCatcher::PromptCatcher() {
-    timer_.setInterval(10);
+    timer_.setInterval(2);
     connect(&timer_, &QTimer::timeout, this, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;

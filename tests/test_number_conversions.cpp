@@ -125,6 +125,8 @@ void NumberConversionsTest::plainNumberText_data() {
     QTest::newRow("large integer") << 123456789012345.0 << " 123456789012345";
     QTest::newRow("exponent form") << 1.5e20 << " 1.5E+20";
     QTest::newRow("tiny") << -2.5e-7 << "-2.5E-07";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << " 1.7976931348623E+308";
+    QTest::newRow("just below the top") << -1.79769313486231e308 << "-1.79769313486231E+308";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "";
 }

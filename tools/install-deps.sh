@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
 if [ "${1:-}" = test ]; then
-    packages+=(xvfb xauth x11-utils locales dpkg-dev file desktop-file-utils appstream)
+    packages+=(xvfb xauth x11-utils locales dpkg-dev file desktop-file-utils appstream clang-14 libclang-rt-14-dev)
 fi
 
 as_root() {
