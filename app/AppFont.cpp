@@ -4,9 +4,17 @@
 #include <QFont>
 
 void UseWindowFont(QApplication &app) {
+    // One family that is there on each platform: asking for absent ones costs
+    // a font-database search each at start-up.
+#if defined(Q_OS_WIN)
+    const QString family = QStringLiteral("Microsoft YaHei");
+#elif defined(Q_OS_MACOS)
+    const QString family = QStringLiteral("PingFang SC");
+#else
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+#endif
     QFont font = app.font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("PingFang SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies({family});
     font.setPixelSize(12);
     app.setFont(font);
 }

@@ -8,7 +8,7 @@ trap _cleanup EXIT
 # start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
     _fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$_fdfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$_fdfile" 2>/dev/null &
     _xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$_fdfile" ] && break; sleep 0.1; done
     [ -s "$_fdfile" ] || { echo "Xvfb did not start"; return 1; }
