@@ -19,6 +19,8 @@ int main(int argc, char *argv[]) {
     }
 #endif
     QApplication app(argc, argv);
+    // Lets taskbars match the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     UseWindowFont(app);
 
     Form1 window;

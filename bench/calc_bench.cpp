@@ -21,7 +21,8 @@ struct Case {
 };
 
 void Measure(Form1 &window, const Case &c, int runs) {
-    for (const auto &[box, text] : c.inputs) window.findChild<QLineEdit *>(box)->setText(QString::fromUtf8(text));
+    for (const auto &[box, text] : c.inputs)
+        window.findChild<QLineEdit *>(box)->setText(QString::fromUtf8(text));
     auto *button = window.findChild<QPushButton *>(c.button);
     auto *label = window.findChild<QLabel *>(c.label);
     std::vector<double> micros;
@@ -39,8 +40,8 @@ void Measure(Form1 &window, const Case &c, int runs) {
         }
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("%-6s Calculate: median %7.1f us, 99th percentile %7.1f us over %d clicks\n", c.panel,
-                micros[micros.size() / 2], micros[micros.size() * 99 / 100], runs);
+    std::printf("%-6s Calculate: median %7.1f us, 99th percentile %7.1f us over %d clicks\n",
+                c.panel, micros[micros.size() / 2], micros[micros.size() * 99 / 100], runs);
 }
 
 }  // namespace
@@ -55,8 +56,15 @@ int main(int argc, char *argv[]) {
     QTest::mouseClick(window.findChild<QWidget *>("Option2"), Qt::LeftButton);
     Measure(window, {"film", "Command1", "Label6", {{"Text1", "125"}, {"Text2", "60"}}}, runs);
     Measure(window,
-            {"paint", "Command3", "Label18",
-             {{"Text3", "250"}, {"Text6", "18"}, {"Text4", "120"}, {"Text7", "55"}, {"Text5", "1.3"}, {"Text8", "42.5"}}},
+            {"paint",
+             "Command3",
+             "Label18",
+             {{"Text3", "250"},
+              {"Text6", "18"},
+              {"Text4", "120"},
+              {"Text7", "55"},
+              {"Text5", "1.3"},
+              {"Text8", "42.5"}}},
             runs);
     Measure(window, {"air", "Command6", "Label24", {{"Text11", "45"}, {"Text12", "30"}}}, runs);
     return 0;

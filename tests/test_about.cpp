@@ -1,4 +1,5 @@
 // The about area and the two links.
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -15,6 +16,7 @@ class AboutTest : public QObject {
     void linkLabelsOpenTheirTargets();
     void otherLabelsOpenNothing();
     void linksLookLikeTheOtherLines();
+    void withoutAnyHandlerNothingChanges();
 };
 
 void AboutTest::captions() {
@@ -87,6 +89,20 @@ void AboutTest::linksLookLikeTheOtherLines() {
     }
     for (const char *name : {"Label2(0)", "Label3(0)", "lblVersion", "lblDisclaimer"})
         QCOMPARE(Control<QLabel>(window.get(), name)->cursor().shape(), Qt::ArrowCursor);
+}
+
+// No browser or mail program: the desktop refuses the target, and the
+// program shows nothing of its own.
+void AboutTest::withoutAnyHandlerNothingChanges() {
+    auto window = OpenWindow();
+    PromptCatcher prompts;
+    const QImage before = window->grab().toImage();
+    Click(Control<QLabel>(window.get(), "Label2(1)"));
+    Click(Control<QLabel>(window.get(), "Label3(1)"));
+    QTest::qWait(50);
+    QVERIFY(prompts.seen.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window->grab().toImage(), before);
 }
 
 QTEST_MAIN(AboutTest)

@@ -8,6 +8,7 @@
 // - PlainNumberText and FixedDecimalText of a finite double read back close
 //   to it;
 // - nothing shown ever holds "inf" or "nan".
+#include <locale.h>
 #include <QLocale>
 #include <QString>
 #include <clocale>
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 #include "air/AirParameters.h"
 #include "coating/FilmThickness.h"
@@ -50,7 +50,9 @@ QByteArray AsciiForm(const QString &text) {
     return folded.trimmed().toLatin1();
 }
 
-bool SameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool SameDouble(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
 
 double CLibraryReading(const QByteArray &ascii) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -70,13 +72,15 @@ void CheckOutcome(const Outcome &outcome) {
 void CheckParsing(const QString &text) {
     const double leading = ParseLeadingNumber(text);
     if (std::isnan(leading)) Fail("ParseLeadingNumber gave nan", text);
-    if (IsFilledNumeric(text) != (!text.isEmpty() && IsNumericText(text))) Fail("IsFilledNumeric", text);
+    if (IsFilledNumeric(text) != (!text.isEmpty() && IsNumericText(text)))
+        Fail("IsFilledNumeric", text);
     if (!IsNumericText(text)) return;
     if (!std::isfinite(leading)) Fail("a numeric text reads beyond the double range", text);
     const QByteArray ascii = AsciiForm(text);
     const QString asciiText = QString::fromLatin1(ascii);
     if (!IsNumericText(asciiText)) Fail("the ASCII form is not numeric", text);
-    if (!SameDouble(ParseLeadingNumber(asciiText), leading)) Fail("the ASCII form reads differently", text);
+    if (!SameDouble(ParseLeadingNumber(asciiText), leading))
+        Fail("the ASCII form reads differently", text);
     if (leading != CLibraryReading(ascii)) Fail("the C library reads the number differently", text);
 }
 
@@ -86,7 +90,8 @@ void CheckFormatting(double x) {
     CheckShown(plain);
     if (!IsNumericText(plain)) Fail("PlainNumberText is not numeric", plain);
     const double back = ParseLeadingNumber(plain);
-    if (std::fabs(back - x) > std::fabs(x) * 1e-14) Fail("PlainNumberText does not read back", plain);
+    if (std::fabs(back - x) > std::fabs(x) * 1e-14)
+        Fail("PlainNumberText does not read back", plain);
     for (int decimals = 0; decimals <= 2; ++decimals) {
         const QString fixed = FixedDecimalText(x, decimals);
         CheckShown(fixed);
@@ -107,7 +112,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     CheckParsing(text);
     if (size >= sizeof(double)) {
         double x;
