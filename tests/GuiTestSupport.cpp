@@ -68,6 +68,14 @@ PromptCatcher::PromptCatcher() {
     timer_.start();
 }
 
+void VerifyInfoPrompt(const PromptCatcher &prompts, const QString &message) {
+    QCOMPARE(prompts.seen.size(), 1);
+    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
+    QCOMPARE(prompts.seen[0].text, message);
+    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(prompts.seen[0].buttons, 1);
+}
+
 LinkCatcher::LinkCatcher() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "Open");

@@ -56,6 +56,10 @@ class PromptCatcher : public QObject {
     QTimer timer_;
 };
 
+// Checks that exactly one prompt was seen: the information box titled 提示
+// with the message and one OK button.
+void VerifyInfoPrompt(const PromptCatcher &prompts, const QString &message);
+
 // Receives what the program hands to the desktop for https and mailto targets.
 class LinkCatcher : public QObject {
     Q_OBJECT

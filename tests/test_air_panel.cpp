@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "WorkedExamples.h"
 #include "air/AirParameters.h"
 
 namespace {
@@ -25,13 +26,6 @@ struct AirPanelUnderTest {
     QStringList Results() const { return {humidity->text(), dewPoint->text()}; }
     QWidget *Focus() const { return FocusedIn(window.get()); }
 };
-
-void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
-    QCOMPARE(prompts.seen.size(), 1);
-    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
-    QCOMPARE(prompts.seen[0].text, message);
-    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
-}
 
 const QStringList kOrdinary = {QStringLiteral(" 55 %"), QStringLiteral("11.0 ℃")};
 
@@ -79,16 +73,10 @@ void AirPanelTest::workedExamples_data() {
     QTest::addColumn<QString>("dry");
     QTest::addColumn<QString>("wet");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("ordinary") << "20"
-                              << "15" << kOrdinary;
-    QTest::newRow("floored downwards") << "30"
-                                       << "11" << QStringList{"-28 %", "1.5 ℃"};
-    QTest::newRow("negative dew point") << "10"
-                                        << "2" << QStringList{" 0 %", "-7.6 ℃"};
-    QTest::newRow("10 × a formed first") << "45"
-                                         << "35" << QStringList{" 53 %", "34.0 ℃"};
-    QTest::newRow("times the depression second") << "45"
-                                                 << "30" << QStringList{" 30 %", "28.5 ℃"};
+    for (const AirExample &e : kAirExamples)
+        QTest::newRow(e.name) << QString::fromUtf8(e.dry) << QString::fromUtf8(e.wet)
+                              << QStringList{QString::fromUtf8(e.humidity),
+                                             QString::fromUtf8(e.dewPoint)};
     QTest::newRow("full-width input") << "４５"
                                       << "３０" << QStringList{" 30 %", "28.5 ℃"};
 }
@@ -111,7 +99,7 @@ void AirPanelTest::promptWhenEmptyAtStart() {
     AirPanelUnderTest panel;
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kAirInputMessage);
+    VerifyInfoPrompt(prompts, kAirInputMessage);
     QCOMPARE(panel.Results(), QStringList({QString(), QString()}));
     QCOMPARE(panel.Focus(), panel.dry);
 }
@@ -136,7 +124,7 @@ void AirPanelTest::promptKeepsEarlierResults() {
     panel.Type(dry, wet);
     PromptCatcher prompts;
     PressEnter(panel.wet);
-    VerifyPrompt(prompts, kAirInputMessage);
+    VerifyInfoPrompt(prompts, kAirInputMessage);
     QCOMPARE(panel.Results(), kOrdinary);
     QCOMPARE(panel.Focus(), panel.dry);
     QCOMPARE(panel.dry->text(), dry);
@@ -184,7 +172,7 @@ void AirPanelTest::wetBulbFarOutOfRangeIsReported() {
     panel.Type("20", "-1.7e308");
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kAirOutOfRangeMessage);
+    VerifyInfoPrompt(prompts, kAirOutOfRangeMessage);
     QCOMPARE(panel.Results(), kOrdinary);
     QCOMPARE(panel.Focus(), panel.dry);
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "WorkedExamples.h"
 #include "air/AirParameters.h"
 #include "air/BandTable.h"
 #include "coating/FilmThickness.h"
@@ -49,37 +50,16 @@ void CalculationsTest::film_data() {
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("solids");
     QTest::addColumn<QString>("sentence");
-    const auto dry = FilmOption::Dry, wet = FilmOption::Wet;
-    QTest::newRow("dry") << dry << "100"
-                         << "50"
-                         << "涂层干膜厚度为： 50 μm";
-    QTest::newRow("dry fraction") << dry << "150"
-                                  << "47.5"
-                                  << "涂层干膜厚度为： 71.25 μm";
-    QTest::newRow("dry negative") << dry << "-100"
-                                  << "50"
-                                  << "涂层干膜厚度为：-50 μm";
-    QTest::newRow("dry zero solids") << dry << "100"
-                                     << "0"
-                                     << "涂层干膜厚度为： 0 μm";
-    QTest::newRow("dry full-width") << dry << "１００"
-                                    << "５０"
-                                    << "涂层干膜厚度为： 50 μm";
-    QTest::newRow("wet") << wet << "40"
-                         << "50"
-                         << "涂层湿膜厚度为：80.00 μm；  涂料的理论用量为：0.08L/m2";
-    QTest::newRow("wet rounded") << wet << "125"
-                                 << "60"
-                                 << "涂层湿膜厚度为：208.33 μm；  涂料的理论用量为：0.21L/m2";
-    QTest::newRow("wet two decimals") << wet << "100"
-                                      << "50"
-                                      << "涂层湿膜厚度为：200.00 μm；  涂料的理论用量为：0.20L/m2";
-    QTest::newRow("wet grouped") << wet << "250"
-                                 << "20"
-                                 << "涂层湿膜厚度为：1,250.00 μm；  涂料的理论用量为：1.25L/m2";
-    QTest::newRow("wet zero thickness") << wet << "0"
-                                        << "50"
-                                        << "涂层湿膜厚度为：0.00 μm；  涂料的理论用量为：0.00L/m2";
+    for (const FilmExample &e : kFilmExamples)
+        QTest::newRow(e.name) << (e.wet ? FilmOption::Wet : FilmOption::Dry)
+                              << QString::fromUtf8(e.thickness) << QString::fromUtf8(e.solids)
+                              << QString::fromUtf8(e.sentence);
+    QTest::newRow("dry full-width")
+        << FilmOption::Dry << QStringLiteral("１００") << QStringLiteral("５０")
+        << QStringLiteral("涂层干膜厚度为： 50 μm");
+    QTest::newRow("wet zero thickness")
+        << FilmOption::Wet << QStringLiteral("0") << QStringLiteral("50")
+        << QStringLiteral("涂层湿膜厚度为：0.00 μm；  涂料的理论用量为：0.00L/m2");
 }
 
 void CalculationsTest::film() {
@@ -148,48 +128,14 @@ void CalculationsTest::filmFailures() {
 void CalculationsTest::paint_data() {
     QTest::addColumn<PaintTexts>("in");
     QTest::addColumn<QString>("sentence");
-    const QString cost = QStringLiteral("\r每平米所需涂料的单价为 ");
-    QTest::newRow("no price")
-        << PaintTexts{"100", "20", "100", "50", "", ""}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 20.00 L；大约为 1 桶。";
-    QTest::newRow("price not a number")
-        << PaintTexts{"100", "20", "100", "50", "", "35元"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 20.00 L；大约为 1 桶。";
-    QTest::newRow("price")
-        << PaintTexts{"150", "18", "80", "60", "1.2", "35"}
-        << "涂装面积为 150 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶；" + cost +
-               "5.60元/m2。";
-    QTest::newRow("just below halves")
-        << PaintTexts{"100", "20", "100", "40", "1.15", "28"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 28.75 L；大约为 1 桶；" + cost +
-               "8.05元/m2。";
-    QTest::newRow("drums round")
-        << PaintTexts{"250", "18", "120", "55", "1.3", "42.5"}
-        << "涂装面积为 250 平方米时所需涂料实际用量大约为 70.91 L；大约为 4 桶；" + cost +
-               "12.05元/m2。";
-    QTest::newRow("loss factor text")
-        << PaintTexts{"100", "20", "100", "50", "abc", "35"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-               "0.00元/m2。";
-    QTest::newRow("loss factor blank")
-        << PaintTexts{"100", "20", "100", "50", " ", "35"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-               "0.00元/m2。";
+    for (const PaintExample &e : kPaintExamples) {
+        const auto v = [&](int i) { return QString::fromUtf8(e.values[i]); };
+        QTest::newRow(e.name) << PaintTexts{v(0), v(1), v(2), v(3), v(4), v(5)}
+                              << QString::fromUtf8(e.sentence);
+    }
     QTest::newRow("loss factor with unit")
         << PaintTexts{"100", "20", "100", "50", "1.2倍", ""}
         << "涂装面积为 100 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶。";
-    QTest::newRow("area as number")
-        << PaintTexts{"100.50", "20", "100", "50", "", ""}
-        << "涂装面积为 100.5 平方米时所需涂料实际用量大约为 20.10 L；大约为 1 桶。";
-    QTest::newRow("grouped quantity")
-        << PaintTexts{"5000", "20", "200", "50", "", ""}
-        << "涂装面积为 5000 平方米时所需涂料实际用量大约为 2,000.00 L；大约为 100 桶。";
-    QTest::newRow("negative area")
-        << PaintTexts{"-100", "20", "100", "50", "", ""}
-        << "涂装面积为-100 平方米时所需涂料实际用量大约为 -20.00 L；大约为 -1 桶。";
-    QTest::newRow("zero area")
-        << PaintTexts{"0", "20", "100", "50", "", ""}
-        << "涂装面积为 0 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶。";
 }
 
 void CalculationsTest::paint() {
@@ -277,54 +223,17 @@ void CalculationsTest::air_data() {
     QTest::addColumn<QString>("wet");
     QTest::addColumn<QString>("humidity");
     QTest::addColumn<QString>("dewPoint");
-    QTest::newRow("ordinary") << "20"
-                              << "15"
-                              << " 55 %"
-                              << "11.0 ℃";
-    QTest::newRow("zero in row 1") << "0"
+    for (const AirExample &e : kAirExamples)
+        QTest::newRow(e.name) << QString::fromUtf8(e.dry) << QString::fromUtf8(e.wet)
+                              << QString::fromUtf8(e.humidity) << QString::fromUtf8(e.dewPoint);
+    QTest::newRow("50.5: no band") << "50.5"
+                                   << "40"
+                                   << "<not written>"
+                                   << "";
+    QTest::newRow("-0.5: no band") << "-0.5"
                                    << "0"
-                                   << " 100 %"
-                                   << "0.0 ℃";
-    QTest::newRow("5 in row 1") << "5"
-                                << "4"
-                                << " 83 %"
-                                << "2.5 ℃";
-    QTest::newRow("just above 5") << "5.0001"
-                                  << "4"
-                                  << " 87 %"
-                                  << "2.8 ℃";
-    QTest::newRow("50 in row 10") << "50"
-                                  << "40"
-                                  << " 57 %"
-                                  << "39.0 ℃";
-    QTest::newRow("floored, not rounded") << "20"
-                                          << "15.5"
-                                          << " 59 %"
-                                          << "11.9 ℃";
-    QTest::newRow("negative humidity") << "30"
-                                       << "10"
-                                       << "-34 %"
-                                       << "0.0 ℃";
-    QTest::newRow("floored downwards") << "30"
-                                       << "11"
-                                       << "-28 %"
-                                       << "1.5 ℃";
-    QTest::newRow("wet above dry") << "20"
-                                   << "25"
-                                   << " 145 %"
-                                   << "29.0 ℃";
-    QTest::newRow("10 in row 2") << "10"
-                                 << "2"
-                                 << " 0 %"
-                                 << "-7.6 ℃";
-    QTest::newRow("10 × a formed first") << "45"
-                                         << "35"
-                                         << " 53 %"
-                                         << "34.0 ℃";
-    QTest::newRow("times the depression second") << "45"
-                                                 << "30"
-                                                 << " 30 %"
-                                                 << "28.5 ℃";
+                                   << "<not written>"
+                                   << "";
     QTest::newRow("dew point rounds to zero from below") << "1"
                                                          << "0.584"
                                                          << " 93 %"
@@ -340,7 +249,8 @@ void CalculationsTest::air() {
     QFETCH(QString, wet);
     QFETCH(QString, humidity);
     QFETCH(QString, dewPoint);
-    QCOMPARE(Written(AirCalculate(dry, wet)), humidity + u'|' + dewPoint);
+    const QString expected = dewPoint.isEmpty() ? humidity : humidity + u'|' + dewPoint;
+    QCOMPARE(Written(AirCalculate(dry, wet)), expected);
 }
 
 void CalculationsTest::airFailures() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "WorkedExamples.h"
 #include "coating/FilmThickness.h"
 
 namespace {
@@ -31,14 +32,6 @@ struct FilmPanelUnderTest {
     }
     QWidget *Focus() const { return FocusedIn(window.get()); }
 };
-
-void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
-    QCOMPARE(prompts.seen.size(), 1);
-    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
-    QCOMPARE(prompts.seen[0].text, message);
-    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
-    QCOMPARE(prompts.seen[0].buttons, 1);
-}
 
 }  // namespace
 
@@ -66,28 +59,9 @@ void FilmPanelTest::workedExamples_data() {
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("solids");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("dry") << false << "100"
-                         << "50" << kDry50;
-    QTest::newRow("dry fraction") << false << "150"
-                                  << "47.5"
-                                  << "涂层干膜厚度为： 71.25 μm";
-    QTest::newRow("dry negative") << false << "-100"
-                                  << "50"
-                                  << "涂层干膜厚度为：-50 μm";
-    QTest::newRow("dry zero solids") << false << "100"
-                                     << "0"
-                                     << "涂层干膜厚度为： 0 μm";
-    QTest::newRow("wet") << true << "40"
-                         << "50" << kWet40over50;
-    QTest::newRow("wet rounded") << true << "125"
-                                 << "60"
-                                 << "涂层湿膜厚度为：208.33 μm；  涂料的理论用量为：0.21L/m2";
-    QTest::newRow("wet two decimals") << true << "100"
-                                      << "50"
-                                      << "涂层湿膜厚度为：200.00 μm；  涂料的理论用量为：0.20L/m2";
-    QTest::newRow("wet grouped") << true << "250"
-                                 << "20"
-                                 << "涂层湿膜厚度为：1,250.00 μm；  涂料的理论用量为：1.25L/m2";
+    for (const FilmExample &e : kFilmExamples)
+        QTest::newRow(e.name) << e.wet << QString::fromUtf8(e.thickness)
+                              << QString::fromUtf8(e.solids) << QString::fromUtf8(e.sentence);
 }
 
 // Each example three ways: selecting the option, Calculate, Enter in Text2.
@@ -140,7 +114,7 @@ void FilmPanelTest::wetOptionTestsFirst() {
     PromptCatcher prompts;
     Click(panel.dry);
     Click(panel.wet);
-    VerifyPrompt(prompts, kFilmInputMessage);
+    VerifyInfoPrompt(prompts, kFilmInputMessage);
     QVERIFY(panel.wet->isChecked());
     QCOMPARE(panel.result->text(), QStringLiteral("涂层干膜厚度为： 0 μm"));
     QCOMPARE(panel.Focus(), panel.text1);
@@ -153,7 +127,7 @@ void FilmPanelTest::calculateTestsTheDryOptionToo() {
     QCOMPARE(panel.result->text(), kDry50);
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kFilmInputMessage);
+    VerifyInfoPrompt(prompts, kFilmInputMessage);
     QCOMPARE(panel.result->text(), kDry50);
     QCOMPARE(panel.text1->text(), QStringLiteral("100abc"));
     QCOMPARE(panel.text2->text(), QStringLiteral("50"));
@@ -216,7 +190,7 @@ void FilmPanelTest::enterAfterAPromptEndsInText1() {
     TypeInto(panel.text1, "");
     PromptCatcher prompts;
     PressEnter(panel.text2);
-    VerifyPrompt(prompts, kFilmInputMessage);
+    VerifyInfoPrompt(prompts, kFilmInputMessage);
     QCOMPARE(panel.Focus(), panel.text1);
     QCOMPARE(panel.result->text(), kWet40over50);
 }
@@ -233,7 +207,7 @@ void FilmPanelTest::resetKeepsTheOption() {
     QVERIFY(panel.wet->isChecked());
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kFilmInputMessage);
+    VerifyInfoPrompt(prompts, kFilmInputMessage);
 }
 
 void FilmPanelTest::zeroSolidsAndOverflowAreReported_data() {
@@ -273,14 +247,14 @@ void FilmPanelTest::zeroSolidsAndOverflowAreReported() {
     {
         PromptCatcher prompts;
         Click(Control<QRadioButton>(panel.window.get(), option));
-        VerifyPrompt(prompts, message);
+        VerifyInfoPrompt(prompts, message);
         QCOMPARE(panel.result->text(), kDry50);
         QCOMPARE(panel.Focus(), panel.text1);
     }
     if (thickness == QStringLiteral("1e400")) return;  // Calculate tests it as not a number
     PromptCatcher prompts;
     PressEnter(panel.text2);
-    VerifyPrompt(prompts, message);
+    VerifyInfoPrompt(prompts, message);
     QCOMPARE(panel.result->text(), kDry50);
     QCOMPARE(panel.Focus(), panel.text1);
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "WorkedExamples.h"
 #include "coating/PaintQuantity.h"
 
 namespace {
@@ -33,13 +34,6 @@ struct PaintPanelUnderTest {
     QWidget *Focus() const { return FocusedIn(window.get()); }
 };
 
-void VerifyPrompt(const PromptCatcher &prompts, const QString &message) {
-    QCOMPARE(prompts.seen.size(), 1);
-    QCOMPARE(prompts.seen[0].title, QStringLiteral("提示"));
-    QCOMPARE(prompts.seen[0].text, message);
-    QCOMPARE(prompts.seen[0].icon, QMessageBox::Information);
-}
-
 }  // namespace
 
 class PaintPanelTest : public QObject {
@@ -62,42 +56,11 @@ class PaintPanelTest : public QObject {
 void PaintPanelTest::workedExamples_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("sentence");
-    const QString cost = QStringLiteral("\n每平米所需涂料的单价为 ");
-    QTest::newRow("no price") << QStringList{"100", "20", "100", "50", "", ""} << kFirstResult;
-    QTest::newRow("price not a number")
-        << QStringList{"100", "20", "100", "50", "", "35元"} << kFirstResult;
-    QTest::newRow("price")
-        << QStringList{"150", "18", "80", "60", "1.2", "35"}
-        << "涂装面积为 150 平方米时所需涂料实际用量大约为 24.00 L；大约为 1 桶；" + cost +
-               "5.60元/m2。";
-    QTest::newRow("just below halves")
-        << QStringList{"100", "20", "100", "40", "1.15", "28"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 28.75 L；大约为 1 桶；" + cost +
-               "8.05元/m2。";
-    QTest::newRow("drums rounded")
-        << QStringList{"250", "18", "120", "55", "1.3", "42.5"}
-        << "涂装面积为 250 平方米时所需涂料实际用量大约为 70.91 L；大约为 4 桶；" + cost +
-               "12.05元/m2。";
-    QTest::newRow("loss factor text")
-        << QStringList{"100", "20", "100", "50", "abc", "35"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-               "0.00元/m2。";
-    QTest::newRow("loss factor blank")
-        << QStringList{"100", "20", "100", "50", " ", "35"}
-        << "涂装面积为 100 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶；" + cost +
-               "0.00元/m2。";
-    QTest::newRow("area as number")
-        << QStringList{"100.50", "20", "100", "50", "", ""}
-        << "涂装面积为 100.5 平方米时所需涂料实际用量大约为 20.10 L；大约为 1 桶。";
-    QTest::newRow("grouped quantity")
-        << QStringList{"5000", "20", "200", "50", "", ""}
-        << "涂装面积为 5000 平方米时所需涂料实际用量大约为 2,000.00 L；大约为 100 桶。";
-    QTest::newRow("negative area")
-        << QStringList{"-100", "20", "100", "50", "", ""}
-        << "涂装面积为-100 平方米时所需涂料实际用量大约为 -20.00 L；大约为 -1 桶。";
-    QTest::newRow("zero area")
-        << QStringList{"0", "20", "100", "50", "", ""}
-        << "涂装面积为 0 平方米时所需涂料实际用量大约为 0.00 L；大约为 0 桶。";
+    for (const PaintExample &e : kPaintExamples) {
+        QStringList values;
+        for (const char *value : e.values) values.append(QString::fromUtf8(value));
+        QTest::newRow(e.name) << values << QString::fromUtf8(e.sentence).replace(u'\r', u'\n');
+    }
 }
 
 void PaintPanelTest::workedExamples() {
@@ -145,7 +108,7 @@ void PaintPanelTest::requiredInputPrompts() {
     panel.Type(values);
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kPaintInputMessage);
+    VerifyInfoPrompt(prompts, kPaintInputMessage);
     QCOMPARE(panel.result->text(), kFirstResult);
     QCOMPARE(panel.Texts(), values);
     QCOMPARE(panel.Focus(), panel.Box("Text3"));
@@ -177,7 +140,7 @@ void PaintPanelTest::unsoundInputIsReported() {
     panel.Type(values);
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, message);
+    VerifyInfoPrompt(prompts, message);
     QCOMPARE(panel.result->text(), kFirstResult);
     QCOMPARE(panel.Texts(), values);
     QCOMPARE(panel.Focus(), panel.Box(qPrintable(focus)));
@@ -206,7 +169,7 @@ void PaintPanelTest::enterInText8WithAMissingBox() {
     panel.Type({"100", "", "100", "50", "", ""});
     PromptCatcher prompts;
     PressEnter(panel.Box("Text8"));
-    VerifyPrompt(prompts, kPaintInputMessage);
+    VerifyInfoPrompt(prompts, kPaintInputMessage);
     QCOMPARE(panel.Focus(), panel.Box("Text3"));
     QCOMPARE(panel.result->text(), QString());
 }
@@ -221,7 +184,7 @@ void PaintPanelTest::reset() {
     QCOMPARE(panel.Focus(), panel.Box("Text3"));
     PromptCatcher prompts;
     Click(panel.calculate);
-    VerifyPrompt(prompts, kPaintInputMessage);
+    VerifyInfoPrompt(prompts, kPaintInputMessage);
 }
 
 QTEST_MAIN(PaintPanelTest)
