@@ -53,6 +53,10 @@ int main(int argc, char *argv[]) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
+    // The wet computation, the longer of the two; with its boxes filled first,
+    // choosing it computes instead of prompting.
+    window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("125"));
+    window.findChild<QLineEdit *>("Text2")->setText(QStringLiteral("60"));
     QTest::mouseClick(window.findChild<QWidget *>("Option2"), Qt::LeftButton);
     Measure(window, {"film", "Command1", "Label6", {{"Text1", "125"}, {"Text2", "60"}}}, runs);
     Measure(window,
