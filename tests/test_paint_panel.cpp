@@ -44,10 +44,8 @@ class PaintPanelTest : public QObject {
     void workedExamples_data();
     void workedExamples();
     void priceResultShowsOnTwoLines();
-    void requiredInputPrompts_data();
-    void requiredInputPrompts();
-    void unsoundInputIsReported_data();
-    void unsoundInputIsReported();
+    void promptsKeepBoxesAndResult_data();
+    void promptsKeepBoxesAndResult();
     void enterChain();
     void enterInText8WithAMissingBox();
     void reset();
@@ -91,33 +89,21 @@ void PaintPanelTest::priceResultShowsOnTwoLines() {
     QVERIFY(panel.result->geometry().bottom() < panel.result->parentWidget()->height());
 }
 
-void PaintPanelTest::requiredInputPrompts_data() {
-    QTest::addColumn<QStringList>("values");
-    QTest::newRow("area empty") << QStringList{"", "20", "100", "50", "", ""};
-    QTest::newRow("area with unit") << QStringList{"100m2", "20", "100", "50", "", ""};
-    QTest::newRow("package empty") << QStringList{"100", "", "100", "50", "1.2", "35"};
-    QTest::newRow("film blank") << QStringList{"100", "20", " ", "50", "", ""};
-    QTest::newRow("solids hex") << QStringList{"100", "20", "100", "0x32", "", ""};
-}
-
-void PaintPanelTest::requiredInputPrompts() {
-    QFETCH(QStringList, values);
-    PaintPanelUnderTest panel;
-    panel.Type({"100", "20", "100", "50", "", ""});
-    Click(panel.calculate);
-    panel.Type(values);
-    PromptCatcher prompts;
-    Click(panel.calculate);
-    VerifyInfoPrompt(prompts, kPaintInputMessage);
-    QCOMPARE(panel.result->text(), kFirstResult);
-    QCOMPARE(panel.Texts(), values);
-    QCOMPARE(panel.Focus(), panel.Box("Text3"));
-}
-
-void PaintPanelTest::unsoundInputIsReported_data() {
+void PaintPanelTest::promptsKeepBoxesAndResult_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
+    const QString text3 = QStringLiteral("Text3");
+    QTest::newRow("area empty") << QStringList{"", "20", "100", "50", "", ""} << kPaintInputMessage
+                                << text3;
+    QTest::newRow("area with unit")
+        << QStringList{"100m2", "20", "100", "50", "", ""} << kPaintInputMessage << text3;
+    QTest::newRow("package empty")
+        << QStringList{"100", "", "100", "50", "1.2", "35"} << kPaintInputMessage << text3;
+    QTest::newRow("film blank") << QStringList{"100", "20", " ", "50", "", ""} << kPaintInputMessage
+                                << text3;
+    QTest::newRow("solids hex") << QStringList{"100", "20", "100", "0x32", "", ""}
+                                << kPaintInputMessage << text3;
     QTest::newRow("zero solids") << QStringList{"100", "20", "100", "0", "", ""}
                                  << kPaintZeroSolidsMessage << "Text7";
     QTest::newRow("zero package") << QStringList{"100", "0", "100", "50", "", ""}
@@ -130,7 +116,7 @@ void PaintPanelTest::unsoundInputIsReported_data() {
         << QStringList{"1e300", "20", "1e300", "50", "", ""} << kPaintOutOfRangeMessage << "Text3";
 }
 
-void PaintPanelTest::unsoundInputIsReported() {
+void PaintPanelTest::promptsKeepBoxesAndResult() {
     QFETCH(QStringList, values);
     QFETCH(QString, message);
     QFETCH(QString, focus);
