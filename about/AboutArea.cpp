@@ -10,9 +10,7 @@
 namespace {
 
 ClickLabel *LinkLabel(QWidget *window, const QString &name, const QString &caption, Twips place) {
-    auto *label = new ClickLabel(window, name, 1, caption);
-    PlaceInTwips(label, place);
-    label->adjustSize();
+    auto *label = new ClickLabel(window, name, 1, caption, place);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }

@@ -23,16 +23,12 @@ FilmPanel::FilmPanel(QWidget *parent)
     option2_ = MakeOption(this, QStringLiteral("Option2"),
                           QStringLiteral("涂层湿膜厚度 OR 理论用量"), {3960, 360, 2775, 255});
 
-    label2_ =
-        new ClickLabel(this, QStringLiteral("Label2(0)"), 0, QStringLiteral(" 干(湿)膜厚度(μm)："));
-    PlaceInTwips(label2_, {120, 720, 1800, 180});
-    label2_->adjustSize();
+    label2_ = new ClickLabel(this, QStringLiteral("Label2(0)"), 0,
+                             QStringLiteral(" 干(湿)膜厚度(μm)："), {120, 720, 1800, 180});
     text1_ = MakeField(this, QStringLiteral("Text1"), {2040, 720, 1000, 270});
 
-    label3_ =
-        new ClickLabel(this, QStringLiteral("Label3(0)"), 0, QStringLiteral("体积固体份(%)："));
-    PlaceInTwips(label3_, {240, 1080, 1350, 180});
-    label3_->adjustSize();
+    label3_ = new ClickLabel(this, QStringLiteral("Label3(0)"), 0,
+                             QStringLiteral("体积固体份(%)："), {240, 1080, 1350, 180});
     text2_ = MakeField(this, QStringLiteral("Text2"), {2040, 1080, 1000, 270});
 
     auto *calculate = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("计 算"),

@@ -2,10 +2,13 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(QWidget *parent, const QString &name, int index, const QString &caption)
+ClickLabel::ClickLabel(QWidget *parent, const QString &name, int index, const QString &caption,
+                       Twips place)
     : QLabel(caption, parent), index_(index) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
+    PlaceInTwips(this, place);
+    adjustSize();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event) {

@@ -3,10 +3,14 @@
 
 #include <QLabel>
 
+#include "platform/Controls.h"
+
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
-    ClickLabel(QWidget *parent, const QString &name, int index, const QString &caption);
+    // Placed at its place and sized to its caption, like the other labels.
+    ClickLabel(QWidget *parent, const QString &name, int index, const QString &caption,
+               Twips place);
 
   signals:
     void Clicked(int index);
