@@ -2,39 +2,143 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "app/Version.h"
 
-std::optional<int> HandleCommandLine(int argc, char *argv[]) {
-    if (argc <= 1) return std::nullopt;
+namespace {
+
+// The options that Qt's application classes read and take out of the command
+// line before the program sees it, as documented for QCoreApplication,
+// QGuiApplication and QApplication, with those of the X11 platform. Qt
+// accepts each with one dash or two, and the ones marked "=" as -name=value.
+struct QtOption {
+    const char *name;
+    enum { Flag, Value, ValueOrEquals, EqualsOnly } form;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", QtOption::Value},
+    {"platformpluginpath", QtOption::Value},
+    {"platformtheme", QtOption::Value},
+    {"plugin", QtOption::Value},
+    {"qwindowgeometry", QtOption::Value},
+    {"qwindowicon", QtOption::Value},
+    {"qwindowtitle", QtOption::Value},
+    {"session", QtOption::Value},
+    {"reverse", QtOption::Flag},
+    {"testability", QtOption::Flag},
+    {"style", QtOption::ValueOrEquals},
+    {"stylesheet", QtOption::ValueOrEquals},
+    {"widgetcount", QtOption::Flag},
+    {"qmljsdebugger", QtOption::EqualsOnly},
+    // X11
+    {"display", QtOption::Value},
+    {"geometry", QtOption::Value},
+    {"title", QtOption::Value},
+    {"icon", QtOption::Value},
+    {"name", QtOption::Value},
+    {"visual", QtOption::Value},
+    {"nograb", QtOption::Flag},
+    {"dograb", QtOption::Flag},
+};
+
+// How many words of argv, starting at index i, are one Qt option; 0 when the
+// word there is not one.
+int QtOptionWords(int argc, char *argv[], int i, std::string_view *name) {
+    std::string_view word = argv[i];
+    if (word.size() < 2 || word[0] != '-') return 0;
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    for (const QtOption &option : kQtOptions) {
+        const std::string_view known = option.name;
+        if (word == known) {
+            *name = known;
+            switch (option.form) {
+                case QtOption::Flag:
+                    return 1;
+                case QtOption::Value:
+                case QtOption::ValueOrEquals:
+                    return i + 1 < argc ? 2 : 0;  // without its value, it is no option of Qt's
+                case QtOption::EqualsOnly:
+                    return 0;
+            }
+        }
+        if (option.form >= QtOption::ValueOrEquals && word.size() > known.size() &&
+            word.starts_with(known) && word[known.size()] == '=') {
+            *name = known;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Ours, as QCommandLineParser reads them when a single dash may start a word.
+const QStringList kOurOptions = {
+    QStringLiteral("-h"), QStringLiteral("--help"),     QStringLiteral("-help"),
+    QStringLiteral("-?"), QStringLiteral("--help-all"), QStringLiteral("-help-all"),
+    QStringLiteral("-v"), QStringLiteral("--version"),  QStringLiteral("-version"),
+};
+
+}  // namespace
+
+CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
+    CommandLineChoice choice;
+    QStringList ours{QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc;) {
+        std::string_view name;
+        if (const int words = QtOptionWords(argc, argv, i, &name)) {
+            if (name == "platform" || name == "display") choice.windowSystemNamed = true;
+            i += words;
+        } else {
+            ours.append(QString::fromLocal8Bit(argv[i]));
+            ++i;
+        }
+    }
+    if (ours.size() == 1) return choice;
+
     // The window's application object needs a display; the options must not.
-    QCoreApplication app(argc, argv);
+    int coreArgc = 1;
+    QCoreApplication app(coreArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(QLatin1String(quorvane_version::kVersion));
 
     QCommandLineParser parser;
+    // "-style" is one option, not the letters s, t, y, l and e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "Quorvane: film thickness, paint quantity and cost, air humidity and dew point."));
+        "Quorvane: film thickness, paint quantity and cost, air humidity and dew point.\n"
+        "\n"
+        "Qt's standard options are accepted too, among them -style NAME, -platform NAME,\n"
+        "-display DISPLAY, -reverse, -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE and\n"
+        "-session ID.\n"
+        "\n"
+        "Exit status: 0 when the window is closed or after --help and --version; 1 when\n"
+        "the window cannot be opened (the reason is printed); 2 for an unknown option."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "quorvane: %s (try --help)\n", qPrintable(parser.errorText()));
-        return 2;
+    for (qsizetype i = 1; i < ours.size(); ++i) {
+        const QString &word = ours[i];
+        if (!word.startsWith(u'-') || word == QLatin1String("-")) {
+            std::fprintf(stderr, "quorvane: unexpected argument '%s' (try --help)\n",
+                         qPrintable(word));
+            return {2, false};
+        }
+        if (!kOurOptions.contains(word)) {
+            std::fprintf(stderr, "quorvane: unknown option '%s' (try --help)\n", qPrintable(word));
+            return {2, false};
+        }
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "quorvane: unexpected argument '%s' (try --help)\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
-        return 2;
-    }
-    // --help-all is Qt's: it would list Qt's own options, which go unread here.
+    parser.parse(ours);
+    // --help-all is Qt's: it would list only QCoreApplication's options.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
+        return {0, false};
     }
     if (parser.isSet(version)) {
         std::printf("quorvane %s\n", quorvane_version::kVersion);
-        return 0;
+        return {0, false};
     }
-    return std::nullopt;
+    return choice;
 }

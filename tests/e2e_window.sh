@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built program under an X server of its own, waits until its window
 # is mapped, checks its size and place, and leaves screenshots behind, one at
-# scale 2 too. Before that, the command line: --help, --version, a wrong
-# option, and no display or one that no X server answers, each ending with its
-# exit status and, for the failures, one line.
+# scale 2 too. Before that, the command line: --help, --version, unknown
+# options, Qt's own options, and every way of failing to open the window
+# system that can be made here, each ending with its exit status and, for the
+# failures, one line that gives the reason.
 set -euo pipefail
 program=$1 grab=$2 out=$3 version=$4
 mkdir -p "$out"
@@ -31,12 +32,49 @@ expect "--version" 0 1 "${no_display[@]}" "$program" --version
 expect "--help" 0 - "${no_display[@]}" "$program" --help
 grep -q -- '--version' <<<"$message" || { echo "--help does not list --version"; exit 1; }
 expect "--help-all" 0 - "${no_display[@]}" "$program" --help-all
-expect "an unknown option" 2 1 "${no_display[@]}" "$program" --frobnicate
+for option in --bogus -x; do
+    expect "unknown option $option" 2 1 "${no_display[@]}" "$program" "$option"
+    [ "$message" = "quorvane: unknown option '$option' (try --help)" ] || { echo "said: $message"; exit 1; }
+done
 expect "without a display" 1 1 "${no_display[@]}" "$program"
+# -platform names the window system: no display is needed then.
+expect "-platform offscreen --version" 0 1 "${no_display[@]}" "$program" -platform offscreen --version
+
+# Each start-up failure in one line that gives its true reason.
+# must_say TEXT: the last message holds TEXT.
+must_say() { grep -qF -- "$1" <<<"$message" || { echo "the message does not say: $1"; exit 1; }; }
+must_not_say() { ! grep -qF -- "$1" <<<"$message" || { echo "the message wrongly says: $1"; exit 1; }; }
 # A display number that no X server has.
 expect "a display with no X server" 1 1 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 "$program"
+[ "$message" = "quorvane: cannot open the display :4242 (no X server answers there)" ] ||
+    { echo "said: $message"; exit 1; }
+expect "a platform that does not exist" 1 1 env QT_QPA_PLATFORM=bogus "$program"
+must_say 'Could not find the Qt platform plugin "bogus"'
+must_say "available platform plugins:"
+must_not_say "X server"
 
 start_xvfb 1920x1080
+# An X server answers, but Wayland is asked for and no compositor runs.
+runtime=$(mktemp -d)
+expect "Wayland without a compositor" 1 1 env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+    QT_QPA_PLATFORM=wayland "$program"
+must_say '"wayland"'
+must_not_say "X server"
+# The X11 platform plugin needs a library that is broken here: the loader's
+# reason names it.
+mkdir -p "$runtime/broken"
+: >"$runtime/broken/libxkbcommon-x11.so.0"
+expect "a platform plugin whose library is broken" 1 1 env LD_LIBRARY_PATH="$runtime/broken" "$program"
+must_say 'platform plugin "xcb"'
+must_say "libxkbcommon-x11.so.0: file too short"
+must_not_say "X server"
+rm -rf "$runtime"
+
+# Qt's standard options are accepted by the program itself.
+start_and_wait_for_window "$program" -style fusion -reverse -session x
+echo "started with Qt's options -style fusion -reverse -session x"
+stop_program
+
 start_and_wait_for_window "$program"
 width=$(window_field "  Width:") height=$(window_field "  Height:")
 left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")

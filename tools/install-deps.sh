@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
 case "${1:-}" in
     test)
-        packages+=(xvfb xauth x11-utils locales dpkg-dev file desktop-file-utils appstream clang-14
+        packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream clang-14
                    libclang-rt-14-dev)
         ;;
     package)

@@ -1,0 +1,105 @@
+#include "app/StartFailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QRegularExpression>
+
+namespace {
+
+QString OneLine(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+// The folders Qt searches for platform plugins, in its order.
+QStringList PlatformPluginFolders() {
+    QStringList folders;
+    const QString fromEnvironment = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!fromEnvironment.isEmpty()) folders.append(fromEnvironment);
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders.append(path + QStringLiteral("/platforms"));
+    return folders;
+}
+
+bool PluginHasKey(const QPluginLoader &loader, const QString &key) {
+    const QJsonArray keys = loader.metaData()
+                                .value(QLatin1String("MetaData"))
+                                .toObject()
+                                .value(QLatin1String("Keys"))
+                                .toArray();
+    for (const auto &k : keys)
+        if (k.toString().compare(key, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+QString StartFailureLine(const QStringList &heldMessages, const QString &fatalMessage) {
+    static const QRegularExpression deadDisplay(
+        QStringLiteral("could not connect to display ?(.*)$"));
+    for (const QString &message : heldMessages) {
+        const QRegularExpressionMatch match = deadDisplay.match(message.trimmed());
+        if (match.hasMatch() && !match.captured(1).isEmpty())
+            return QStringLiteral(
+                       "quorvane: cannot open the display %1 (no X server answers there)")
+                .arg(match.captured(1));
+    }
+
+    QStringList reasons;
+    for (const QString &message : heldMessages) {
+        QString line = OneLine(message);
+        if (line.endsWith(u'.')) line.chop(1);
+        if (!line.isEmpty() && !reasons.contains(line)) reasons.append(line);
+    }
+    // Qt's closing message is advice about reinstalling; only the list of the
+    // plugins it has is worth keeping from it.
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)"));
+    const QRegularExpressionMatch plugins = available.match(fatalMessage);
+    if (plugins.hasMatch()) {
+        QString list = plugins.captured(1).trimmed();
+        if (list.endsWith(u'.')) list.chop(1);
+        reasons.append(QStringLiteral("available platform plugins: ") + list);
+    } else if (reasons.isEmpty() || !fatalMessage.contains(QLatin1String("platform plugin"))) {
+        reasons.append(OneLine(fatalMessage));
+    }
+    return QStringLiteral("quorvane: cannot open the window system: ") +
+           reasons.join(QStringLiteral("; "));
+}
+
+QString PluginLoadFailure(const QString &message) {
+    static const QRegularExpression notLoaded(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]+)\""));
+    const QRegularExpressionMatch match = notLoaded.match(message);
+    if (!match.hasMatch()) return {};
+    const QString key = match.captured(1);
+    for (const QString &folder : PlatformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QString path = dir.absoluteFilePath(file);
+            if (!PluginHasKey(QPluginLoader(path), key)) continue;
+            // A plugin loader of a library that failed before keeps no reason;
+            // a plain library loads it afresh and gives the system's.
+            QLibrary library(path);
+            if (library.load()) return {};
+            return library.errorString();
+        }
+    }
+    return {};
+}
+
+QString MissingDisplayLine(bool windowSystemNamed) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!windowSystemNamed && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return QStringLiteral(
+            "quorvane: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+#else
+    Q_UNUSED(windowSystemNamed);
+#endif
+    return {};
+}
