@@ -11,10 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
-tools/install-deps.sh test
-if ! dpkg-query -W -f='${Status}' libx11-dev 2>/dev/null | grep -q 'install ok installed'; then
-    if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq libx11-dev >/dev/null; else sudo apt-get install -y -qq libx11-dev >/dev/null; fi
-fi
+tools/install-deps.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON >/dev/null
 cmake --build build-bench --target quorvane bare_window calc_bench -j"$(nproc)" >/dev/null
 cc -O2 -o build-bench/map_watch bench/map_watch.c -lX11

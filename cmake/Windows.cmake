@@ -5,6 +5,7 @@ set(QUORVANE_ICO ${CMAKE_CURRENT_BINARY_DIR}/quorvane.ico)
 set(QUORVANE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/quorvane.manifest)
 add_custom_command(OUTPUT ${QUORVANE_ICO}
                    COMMAND ${QUORVANE_ICON_WRITER} ${QUORVANE_ICO}
+                   DEPENDS ${QUORVANE_ICON_WRITER}
                    COMMENT "Drawing the Windows icon")
 configure_file(packaging/windows/quorvane.manifest.in ${QUORVANE_MANIFEST} @ONLY)
 configure_file(packaging/windows/quorvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc @ONLY)

@@ -6,8 +6,8 @@
 // handed nothing but the two link targets.
 //
 // The seed is printed; QUORVANE_STORM_SEED replays a run and
-// QUORVANE_STORM_EVENTS changes its length. Exit is left out: it ends the
-// program, which its own test covers.
+// QUORVANE_STORM_EVENTS changes its length. Exit is left out, by click and
+// by key: it ends the program, which its own test covers.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -172,7 +172,10 @@ void EventStormTest::storm() {
     QRandomGenerator rng(seed);
 
     auto window = OpenWindow();
-    PromptRecorder prompts;
+    // Every prompt is the real modal box, closed with 确定 from its own event
+    // loop, as a user would: a prompt that outlives the event that opened it
+    // is caught below.
+    PromptRecorder prompts(PromptRecorder::RealBox);
     LinkCatcher links;
     const QList<QUrl> targets = {QUrl(ReleasePageAddress()),
                                  QUrl(QStringLiteral("mailto:") + FeedbackAddress())};
@@ -189,6 +192,7 @@ void EventStormTest::storm() {
     QList<QWidget *> buttons;
     for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command6"})
         buttons.append(Control<QWidget>(window.get(), name));
+    QWidget *const exitButton = Control<QWidget>(window.get(), "Command8");
     const QList<QRadioButton *> options = window->findChildren<QRadioButton *>();
     QList<QLabel *> labels;
     for (QLabel *label : window->findChildren<QLabel *>())
@@ -219,7 +223,11 @@ void EventStormTest::storm() {
             QWidget *focus = FocusedIn(window.get());
             if (!focus) focus = boxes[rng.bounded(boxes.size())];
             what = QStringLiteral("key in %1").arg(focus->objectName());
-            if (kind < 85)
+            // Enter on Exit would end the program: from then on every event
+            // loop, a prompt's too, would return at once.
+            if (focus == exitButton)
+                QTest::keyClick(focus, Qt::Key_Tab);
+            else if (kind < 85)
                 PressEnter(focus, rng.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier,
                            rng.bounded(2));
             else if (kind < 93)
@@ -232,6 +240,10 @@ void EventStormTest::storm() {
         QVERIFY2(window->isVisible(), qPrintable(where));
         QVERIFY2(!QApplication::activeModalWidget(),
                  qPrintable(where + QStringLiteral(": a prompt stayed open")));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(top == window.get() || !top->isVisible(),
+                     qPrintable(where + QStringLiteral(": a window stayed open: ") +
+                                top->metaObject()->className()));
         for (const auto &result : results) {
             const QString shown = result.label->text();
             QVERIFY2(result.form.match(shown).hasMatch(),
@@ -247,6 +259,11 @@ void EventStormTest::storm() {
     qInfo("%d prompts closed, %d links opened, result labels non-empty %d times",
           int(prompts.seen.size()), int(links.opened.size()), written);
     QVERIFY(!prompts.seen.isEmpty());
+    for (qsizetype i = 0; i < prompts.seen.size(); ++i)
+        QVERIFY2(prompts.seen[i].wasModal,
+                 qPrintable(QStringLiteral("prompt %1 was not shown as a modal box: %2")
+                                .arg(i)
+                                .arg(prompts.seen[i].text)));
     QVERIFY(written > 0);
 }
 

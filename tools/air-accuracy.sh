@@ -4,7 +4,11 @@
 # is the air calculation?".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/stage.sh
+stage "installing what is missing"
 tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target air_accuracy -j"$(nproc)" >/dev/null
+stage "building the accuracy tool in build/"
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON
+build build --target air_accuracy -j"$(nproc)"
+stage "measuring"
 build/tools/accuracy/air_accuracy docs

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building Quorvane needs; with "test"
 # also those the test suite needs, with "package" those that building the
-# Debian package needs, and with "windows" those that building Qt and
-# Quorvane for Windows and testing them under Wine need. Only what is missing
-# is installed; as a normal user the installation goes through sudo.
+# Debian package needs, with "bench" those the benchmarks need, and with
+# "windows" those that building Qt and Quorvane for Windows and testing them
+# under Wine need. Only what is missing is installed; as a normal user the
+# installation goes through sudo.
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
@@ -11,6 +12,9 @@ case "${1:-}" in
     test)
         packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream clang-14
                    libclang-rt-14-dev)
+        ;;
+    bench)
+        packages+=(xvfb xauth x11-utils libx11-dev)
         ;;
     package)
         packages+=(dpkg-dev file)

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvane and starts it.
+# Installs what is missing, builds Quorvane and starts it. One line is printed
+# per stage; the build's own output only when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/stage.sh
+
+stage "installing what is missing"
 tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target quorvane -j"$(nproc)"
-exec build/quorvane
+stage "building Quorvane in build/"
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build --target quorvane -j"$(nproc)"
+stage "starting build/quorvane"
+exec build/quorvane "$@"

@@ -21,7 +21,7 @@ quietly cmake --build build-windows-host --target quorvane-icon-writer -j"$jobs"
 stage "building Quorvane for Windows"
 quietly cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DQUORVANE_QT_PREFIX="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DQUORVANE_ICON_WRITER="$PWD/build-windows-host/quorvane-icon-writer"
 build build-windows -j"$jobs"
 

@@ -27,7 +27,7 @@ quietly env CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDe
 build build-fuzz --target fuzz_number_conversions -j"$jobs"
 
 stage "building the program and its tests in build/"
-quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON \
     -DQUORVANE_SANITIZED_BUILD="$PWD/build-asan" \
     -DQUORVANE_FUZZER="$PWD/build-fuzz/fuzz_number_conversions"
 build build -j"$jobs"

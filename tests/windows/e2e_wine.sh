@@ -10,7 +10,9 @@ source "$here/../xvfb_lib.sh"
 require_commands wine wineserver Xvfb xwininfo import
 
 source "$here/../../tools/windows/wine-env.sh"
-export WINEPREFIX=$("$here/../../tools/windows/wine-prefix.sh" desktop)
+# A prefix that cannot be made stops the test here, with its message.
+WINEPREFIX=$("$here/../../tools/windows/wine-prefix.sh" desktop)
+export WINEPREFIX
 use_wine_dll_dirs
 export QT_PLUGIN_PATH=${QUORVANE_QT_PLUGINS:?}
 

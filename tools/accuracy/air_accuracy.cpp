@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -30,9 +31,18 @@ double DepressionAt(int j) {
     return j / 20.0;
 }
 
+// The reference is degenerate where its vapour pressure is a small
+// difference of two large terms, es(Tw) and A·p·(T − Tw): there a coefficient
+// A only 10 % larger, well within the spread between psychrometers, leaves no
+// vapour at all, and the dew point, which runs to minus infinity as the vapour
+// pressure goes to 0, moves by tens of degrees. Such points say nothing about
+// the panel and are left out of the figures.
+constexpr double kCoefficientMargin = 1.10;
+
 struct Point {
     bool shown = false;      // the panel gave a result
-    bool reference = false;  // and the reference too: a vapour pressure above 0
+    bool reference = false;  // and the reference a sound one, not degenerate
+    bool undefined = false;  // the reference has no air there: a vapour pressure of 0 or below
     double humidityError = 0, dewPointError = 0;
 };
 
@@ -56,7 +66,9 @@ Map Evaluate() {
             const double dewPoint = outcome.texts[1].chopped(2).toDouble();
             Point &p = map.At(i, j);
             p.shown = true;
-            p.reference = psychrometer::VapourPressure(t, tw) > 0;
+            p.undefined = psychrometer::VapourPressure(t, tw) <= 0;
+            p.reference = psychrometer::VapourPressure(
+                              t, tw, kCoefficientMargin * psychrometer::kAspiratedCoefficient) > 0;
             if (!p.reference) continue;
             p.humidityError = humidity - psychrometer::RelativeHumidity(t, tw);
             p.dewPointError = dewPoint - psychrometer::DewPoint(t, tw);
@@ -77,7 +89,8 @@ QColor ErrorColour(double error, double range) {
     return x < 0 ? QColor(fade, fade, 255) : QColor(255, fade, fade);
 }
 
-void Draw(const Map &map, const Picture &picture, const QString &folder) {
+// Draws the picture into its file in the folder; false when it could not be saved.
+bool Draw(const Map &map, const Picture &picture, const QString &folder) {
     // Colours saturate at five times the claim; the table gives the extremes.
     const double range = 5 * picture.claimed;
 
@@ -146,7 +159,7 @@ void Draw(const Map &map, const Picture &picture, const QString &folder) {
     painter.drawText(QRectF(plot.left() - 60, plot.bottom() + 52, plot.width() + 120, 20),
                      Qt::AlignCenter,
                      QStringLiteral("panel minus reference · dots: beyond the claimed ±%1 · "
-                                    "light grey: no result · dark grey: air drier than possible")
+                                    "light grey: no result · dark grey: the reference fails")
                          .arg(picture.claimed));
 
     // The colour scale.
@@ -170,7 +183,13 @@ void Draw(const Map &map, const Picture &picture, const QString &folder) {
     painter.drawText(QRectF(bar.left(), bar.top() - 24, 100, 18), Qt::AlignLeft,
                      QString::fromUtf8(picture.unit));
     painter.end();
-    image.save(QDir(folder).filePath(QString::fromLatin1(picture.file)));
+    const QString file = QDir(folder).filePath(QString::fromLatin1(picture.file));
+    // Read back, so that a picture that did not reach the disk whole is noticed.
+    if (!image.save(file) || QImage(file).size() != image.size()) {
+        std::fprintf(stderr, "air_accuracy: could not save %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
 }
 
 void PrintRow(const Map &map, const char *name, const char *unit, double claimed,
@@ -207,24 +226,27 @@ int main(int argc, char *argv[]) {
     }
     QLocale::setDefault(QLocale::c());  // the panel's texts read back as plain numbers
     const Map map = Evaluate();
-    int shown = 0, compared = 0;
-    for (const Point &p : map.points) shown += p.shown, compared += p.reference;
+    int shown = 0, compared = 0, undefined = 0;
+    for (const Point &p : map.points)
+        shown += p.shown, compared += p.reference, undefined += p.shown && p.undefined;
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    Draw(map,
-         {"air-humidity-error.png", "Relative humidity: the panel's error", "% RH", 2,
-          &Point::humidityError},
-         folder);
-    Draw(map,
-         {"air-dew-point-error.png", "Dew point: the panel's error", "℃", 0.2,
-          &Point::dewPointError},
-         folder);
+    const bool saved = Draw(map,
+                            {"air-humidity-error.png", "Relative humidity: the panel's error",
+                             "% RH", 2, &Point::humidityError},
+                            folder) &&
+                       Draw(map,
+                            {"air-dew-point-error.png", "Dew point: the panel's error", "℃", 0.2,
+                             &Point::dewPointError},
+                            folder);
+    if (!saved) return 1;
 
     std::printf(
         "%d readings (dry bulb 0 to 50 ℃ by 0.1, depression 0 to 10 ℃ by 0.05) where "
-        "the panel gives a result; %d of them are air the reference can have "
-        "(vapour pressure above 0)\n\n",
-        shown, compared);
+        "the panel gives a result; %d of them are compared. Left out: %d where the "
+        "reference is undefined (vapour pressure 0 or below) and %d where it is "
+        "degenerate (no vapour left with a coefficient %g %% larger)\n\n",
+        shown, compared, undefined, shown - compared - undefined, 100 * (kCoefficientMargin - 1));
     std::printf(
         "| result | mean error | mean absolute error | largest error (dry / wet bulb) "
         "| claimed | within the claim | panel below reference |\n"

@@ -59,7 +59,7 @@ mkdir -p "$work/build"
     "$srcdir/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
         "${options[@]}" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
     cmake --build . --parallel "$(nproc)"
     cmake --install .
 ) >"$work/build.log" 2>&1 || {

@@ -10,10 +10,18 @@ cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
 prefix=$cache/wine-$kind
 source "$(dirname "$0")/wine-env.sh"
 export WINEPREFIX=$prefix
+mkdir -p "$cache"
+# Test programs start in parallel: one makes the prefix while the others wait.
+exec {lock}>"$cache/wine-$kind.lock"
+flock "$lock"
 if [ ! -f "$prefix/.quorvane-ready" ]; then
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    wineboot -i >/dev/null 2>&1
+    wineboot -i >"$cache/wine-$kind.log" 2>&1 || {
+        cat "$cache/wine-$kind.log" >&2
+        echo "wine-prefix.sh: wineboot could not make $prefix" >&2
+        exit 1
+    }
     wineserver -w
     for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
         cp "/usr/share/wine/fonts/$font" "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true

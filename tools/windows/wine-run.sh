@@ -9,7 +9,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 shift
 source "$here/wine-env.sh"
-export WINEPREFIX=${QUORVANE_WINEPREFIX:-$("$here/wine-prefix.sh" offscreen)}
+# A prefix that cannot be made stops the run here, with its message.
+if [ -n "${QUORVANE_WINEPREFIX:-}" ]; then
+    WINEPREFIX=$QUORVANE_WINEPREFIX
+else
+    WINEPREFIX=$("$here/wine-prefix.sh" offscreen)
+fi
+export WINEPREFIX
 use_wine_dll_dirs
 pass_qt_variables_to_wine
 report=$(mktemp --suffix=.txt)
