@@ -10,16 +10,22 @@
 #include "platform/WindowServices.h"
 #include "platform/WrapLabel.h"
 
+namespace {
+
+constexpr CaptionedFieldPlace kFields[] = {
+    {u"Label9", u"干球温度T(℃)：", {240, 360, 1350, 180}, u"Text11", {1920, 360, 900, 270}},
+    {u"Label10", u"湿球温度Tw(℃)：", {240, 720, 1440, 180}, u"Text12", {1920, 720, 900, 270}},
+};
+
+}  // namespace
+
 AirPanel::AirPanel(QWidget *parent)
     : PanelFrame(parent, QStringLiteral("Frame4"), QStringLiteral("空气相对湿度、露点计算")) {
     PlaceInTwips(this, {8040, 120, 4695, 2535});
 
-    QLabel *dryCaption = MakeAutoSizeLabel(this, QStringLiteral("Label9"),
-                                           QStringLiteral("干球温度T(℃)："), {240, 360, 1350, 180});
-    text11_ = MakeField(this, QStringLiteral("Text11"), {1920, 360, 900, 270});
-    QLabel *wetCaption = MakeAutoSizeLabel(
-        this, QStringLiteral("Label10"), QStringLiteral("湿球温度Tw(℃)："), {240, 720, 1440, 180});
-    text12_ = MakeField(this, QStringLiteral("Text12"), {1920, 720, 900, 270});
+    const QList<CaptionedField> fields = MakeCaptionedFields(this, kFields);
+    dryBulbBox_ = fields[0].box;
+    wetBulbBox_ = fields[1].box;
     calculate_ = MakeButton(this, QStringLiteral("Command6"), QStringLiteral("计 算"),
                             {3480, 600, 975, 375});
 
@@ -27,15 +33,10 @@ AirPanel::AirPanel(QWidget *parent)
 
     MakeAutoSizeLabel(this, QStringLiteral("Label22"), QStringLiteral("相对湿度U(%)："),
                       {240, 1200, 1260, 180});
-    // Each result keeps clear of its accuracy note and of the row below.
-    label24_ = new ResultLabel(this, QStringLiteral("Label24"), {1800, 1200, 630, 180}, 2880 - 90,
-                               1560 - 15);
     QLabel *humidityNote = MakeAutoSizeLabel(
         this, QStringLiteral("Label26"), QStringLiteral("[相对误差±2]"), {2880, 1200, 1170, 180});
-    MakeAutoSizeLabel(this, QStringLiteral("Label23"), QStringLiteral("露  点Td(℃)："),
-                      {240, 1560, 1260, 180});
-    label25_ = new ResultLabel(this, QStringLiteral("Label25"), {1800, 1560, 630, 180}, 2880 - 90,
-                               1920 - 15);
+    QLabel *dewPointCaption = MakeAutoSizeLabel(
+        this, QStringLiteral("Label23"), QStringLiteral("露  点Td(℃)："), {240, 1560, 1260, 180});
     QLabel *dewPointNote = MakeAutoSizeLabel(
         this, QStringLiteral("Label27"), QStringLiteral("[相对误差±0.2]"), {2880, 1560, 1350, 180});
     auto *methodNote = new WrapLabel(
@@ -44,33 +45,43 @@ AirPanel::AirPanel(QWidget *parent)
                        "计算出的相对湿度误差就越大，请有心的朋友给予指点、修正并完善。"));
     PlaceInTwips(methodNote, {240, 1920, 4320, 585});
 
+    // Each result keeps clear of its accuracy note and of the row below.
+    const auto roomBefore = [](const QLabel *note, const QWidget *nextRow) {
+        return QPoint(note->x() - 6, nextRow->y() - 1);
+    };
+    humidityLabel_ = new ResultLabel(this, QStringLiteral("Label24"), {1800, 1200, 630, 180},
+                                     roomBefore(humidityNote, dewPointCaption));
+    dewPointLabel_ = new ResultLabel(this, QStringLiteral("Label25"), {1800, 1560, 630, 180},
+                                     roomBefore(dewPointNote, methodNote));
+    // Screen readers and the drawing go by the order of the controls: each
+    // result comes right after its caption, before its note.
+    humidityLabel_->stackUnder(humidityNote);
+    dewPointLabel_->stackUnder(dewPointNote);
+
     const QColor darkBlue(0, 0, 128);
-    SetTextColor(label24_, darkBlue);
-    SetTextColor(label25_, darkBlue);
+    SetTextColor(humidityLabel_, darkBlue);
+    SetTextColor(dewPointLabel_, darkBlue);
     SetTextColor(humidityNote, GreyTextColor(humidityNote));
     SetTextColor(dewPointNote, GreyTextColor(dewPointNote));
     SetTextColor(methodNote, QColor(255, 128, 128));
 
-    AnnounceFieldBy(text11_, dryCaption);
-    AnnounceFieldBy(text12_, wetCaption);
-
     connect(calculate_, &QPushButton::clicked, this, &AirPanel::Calculate);
-    OnEnterKey(text11_, [this] { FocusField(text12_); });
-    OnEnterKey(text12_, [this] {
+    OnEnterKey(dryBulbBox_, [this] { FocusField(wetBulbBox_); });
+    OnEnterKey(wetBulbBox_, [this] {
         Calculate();
-        FocusField(text11_);
+        FocusField(dryBulbBox_);
     });
 }
 
 void AirPanel::Calculate() {
-    ShowOutcome(AirCalculate(GetFieldText(text11_), GetFieldText(text12_)), AirOutOfRange(),
-                [this](AirBox box) { return Box(box); }, this, {label24_, label25_});
+    ShowOutcome(AirCalculate(GetFieldText(dryBulbBox_), GetFieldText(wetBulbBox_)), AirOutOfRange(),
+                [this](AirBox box) { return Box(box); }, this, {humidityLabel_, dewPointLabel_});
 }
 
 QList<QLabel *> AirPanel::Results() const {
-    return {label24_, label25_};
+    return {humidityLabel_, dewPointLabel_};
 }
 
 QList<QWidget *> AirPanel::TabOrder() const {
-    return {text11_, text12_, calculate_};
+    return {dryBulbBox_, wetBulbBox_, calculate_};
 }

@@ -16,15 +16,15 @@ class AirPanel : public PanelFrame {
 
     void Calculate();
 
-    QList<QLineEdit *> Boxes() const { return {text11_, text12_}; }
+    QList<QLineEdit *> Boxes() const { return {dryBulbBox_, wetBulbBox_}; }
     QList<QLabel *> Results() const;
     // The controls that take the focus, in the window's Tab order.
     QList<QWidget *> TabOrder() const;
 
   private:
-    QLineEdit *Box(AirBox box) const { return box == AirBox::Text11 ? text11_ : text12_; }
+    QLineEdit *Box(AirBox box) const { return box == AirBox::Text11 ? dryBulbBox_ : wetBulbBox_; }
 
-    QLineEdit *text11_, *text12_;
+    QLineEdit *dryBulbBox_, *wetBulbBox_;
     QPushButton *calculate_;
-    ResultLabel *label24_, *label25_;
+    ResultLabel *humidityLabel_, *dewPointLabel_;
 };

@@ -19,14 +19,14 @@ class FilmPanel : public PanelFrame {
     void Calculate();
     void Reset();
 
-    QList<QLineEdit *> Boxes() const { return {text1_, text2_}; }
+    QList<QLineEdit *> Boxes() const { return {thicknessBox_, solidsBox_}; }
     QList<QLabel *> Results() const;
     // The controls that take the focus, in the window's Tab order.
     QList<QWidget *> TabOrder() const;
 
     // The captions of the two boxes, which are members of the link label arrays.
-    ClickLabel *ThicknessCaption() const { return label2_; }
-    ClickLabel *SolidsCaption() const { return label3_; }
+    ClickLabel *ThicknessCaption() const { return thicknessCaption_; }
+    ClickLabel *SolidsCaption() const { return solidsCaption_; }
 
   private:
     FilmOption Selected() const;
@@ -34,13 +34,13 @@ class FilmPanel : public PanelFrame {
     void Show(const FilmOutcome &outcome);
     QLineEdit *Box(FilmBox box) const;
 
-    QRadioButton *option1_;
-    QRadioButton *option2_;
-    ClickLabel *label2_;
-    ClickLabel *label3_;
-    QLineEdit *text1_;
-    QLineEdit *text2_;
+    QRadioButton *dryOption_;  // the dry film thickness from a wet one
+    QRadioButton *wetOption_;  // the wet film thickness and the consumption from a dry one
+    ClickLabel *thicknessCaption_;
+    ClickLabel *solidsCaption_;
+    QLineEdit *thicknessBox_;  // dry or wet, as the option says
+    QLineEdit *solidsBox_;     // volume solids
     QPushButton *calculate_;
     QPushButton *reset_;
-    ResultLabel *label6_;
+    ResultLabel *resultLabel_;
 };

@@ -11,14 +11,15 @@
 
 namespace {
 
-// A caption label with the box it names; the box is announced by the caption.
-QLineEdit *CaptionedField(QWidget *panel, const QString &captionName, const QString &caption,
-                          Twips captionPlace, const QString &fieldName, Twips fieldPlace) {
-    QLabel *label = MakeAutoSizeLabel(panel, captionName, caption, captionPlace);
-    QLineEdit *field = MakeField(panel, fieldName, fieldPlace);
-    AnnounceFieldBy(field, label);
-    return field;
-}
+// Row by row, left to right.
+constexpr CaptionedFieldPlace kFields[] = {
+    {u"Label12", u"涂装面积(m2)：", {240, 360, 1260, 180}, u"Text3", {1560, 360, 1000, 270}},
+    {u"Label15", u"涂料包装(L/桶)：", {3480, 360, 1440, 180}, u"Text6", {4920, 360, 1000, 270}},
+    {u"Label11", u"干膜厚度(μm)：", {240, 720, 1350, 180}, u"Text4", {1560, 720, 1000, 270}},
+    {u"Label13", u"体积固体份(%)：", {3480, 720, 1695, 255}, u"Text7", {4920, 720, 1000, 270}},
+    {u"Label14", u"涂料损耗系数：", {240, 1080, 1335, 255}, u"Text5", {1560, 1080, 1000, 270}},
+    {u"Label16", u"涂料单价(元/L)", {240, 1440, 1575, 255}, u"Text8", {1560, 1440, 1000, 270}},
+};
 
 QLabel *GreyHint(QWidget *panel, const QString &name, const QString &caption, Twips place) {
     QLabel *hint = MakeAutoSizeLabel(panel, name, caption, place);
@@ -33,79 +34,81 @@ PaintPanel::PaintPanel(QWidget *parent)
                  QStringLiteral("涂料实际用量计算 OR 涂料每平方米价格计算(默认的涂料单位为L)")) {
     PlaceInTwips(this, {120, 2880, 7815, 3135});
 
-    text3_ = CaptionedField(this, QStringLiteral("Label12"), QStringLiteral("涂装面积(m2)："),
-                            {240, 360, 1260, 180}, QStringLiteral("Text3"), {1560, 360, 1000, 270});
-    text6_ =
-        CaptionedField(this, QStringLiteral("Label15"), QStringLiteral("涂料包装(L/桶)："),
-                       {3480, 360, 1440, 180}, QStringLiteral("Text6"), {4920, 360, 1000, 270});
+    const QList<CaptionedField> fields = MakeCaptionedFields(this, kFields);
+    areaBox_ = fields[0].box;
+    packageBox_ = fields[1].box;
+    dryFilmBox_ = fields[2].box;
+    solidsBox_ = fields[3].box;
+    lossBox_ = fields[4].box;
+    priceBox_ = fields[5].box;
+
     calculate_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("计 算"),
                             {6600, 360, 975, 375});
-    text4_ = CaptionedField(this, QStringLiteral("Label11"), QStringLiteral("干膜厚度(μm)："),
-                            {240, 720, 1350, 180}, QStringLiteral("Text4"), {1560, 720, 1000, 270});
-    text7_ =
-        CaptionedField(this, QStringLiteral("Label13"), QStringLiteral("体积固体份(%)："),
-                       {3480, 720, 1695, 255}, QStringLiteral("Text7"), {4920, 720, 1000, 270});
     reset_ = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("重 置"),
                         {6600, 960, 975, 375});
-    text5_ =
-        CaptionedField(this, QStringLiteral("Label14"), QStringLiteral("涂料损耗系数："),
-                       {240, 1080, 1335, 255}, QStringLiteral("Text5"), {1560, 1080, 1000, 270});
-    GreyHint(this, QStringLiteral("Label28"), QStringLiteral("[如果计算涂料实际用量则输入]"),
-             {3360, 1080, 2520, 180});
-    text8_ =
-        CaptionedField(this, QStringLiteral("Label16"), QStringLiteral("涂料单价(元/L)"),
-                       {240, 1440, 1575, 255}, QStringLiteral("Text8"), {1560, 1440, 1000, 270});
+    QLabel *lossHint =
+        GreyHint(this, QStringLiteral("Label28"), QStringLiteral("[如果计算涂料实际用量则输入]"),
+                 {3360, 1080, 2520, 180});
     GreyHint(this, QStringLiteral("Label29"), QStringLiteral("[如果计算涂料每平方米价格则输入]"),
              {3360, 1440, 2880, 180});
+    // Screen readers go by the order of the controls: each button and hint
+    // ends the row it stands in.
+    calculate_->stackUnder(fields[2].caption);
+    reset_->stackUnder(fields[4].caption);
+    lossHint->stackUnder(fields[5].caption);
 
     AddSeparator(QStringLiteral("Line3"), QStringLiteral("Line4"));
 
     MakeAutoSizeLabel(this, QStringLiteral("Label17"), QStringLiteral("计算结果："),
                       {240, 2160, 975, 255});
     // A long result wraps below, within the frame.
-    label18_ = new ResultLabel(this, QStringLiteral("Label18"), {1320, 2160, 630, 180}, 7815 - 120,
-                               3135 - 60);
-    SetTextColor(label18_, QColor(0, 0, 255));
+    resultLabel_ =
+        new ResultLabel(this, QStringLiteral("Label18"), {1320, 2160, 630, 180}, ResultRoomEnd());
+    SetTextColor(resultLabel_, QColor(0, 0, 255));
 
     connect(calculate_, &QPushButton::clicked, this, &PaintPanel::Calculate);
     connect(reset_, &QPushButton::clicked, this, &PaintPanel::Reset);
 
     // Enter walks the boxes row by row; the last one calculates.
-    QLineEdit *const chain[] = {text3_, text6_, text4_, text7_, text5_, text8_};
+    QLineEdit *const chain[] = {areaBox_,   packageBox_, dryFilmBox_,
+                                solidsBox_, lossBox_,    priceBox_};
     for (int i = 0; i + 1 < 6; ++i) {
         QLineEdit *next = chain[i + 1];
         OnEnterKey(chain[i], [next] { FocusField(next); });
     }
-    OnEnterKey(text8_, [this] {
+    OnEnterKey(priceBox_, [this] {
         Calculate();
-        FocusField(text3_);
+        FocusField(areaBox_);
     });
 }
 
 void PaintPanel::Calculate() {
-    const PaintTexts texts{GetFieldText(text3_), GetFieldText(text6_), GetFieldText(text4_),
-                           GetFieldText(text7_), GetFieldText(text5_), GetFieldText(text8_)};
+    const PaintTexts texts{GetFieldText(areaBox_),    GetFieldText(packageBox_),
+                           GetFieldText(dryFilmBox_), GetFieldText(solidsBox_),
+                           GetFieldText(lossBox_),    GetFieldText(priceBox_)};
     ShowOutcome(PaintCalculate(texts), PaintOutOfRange(), [this](PaintBox box) { return Box(box); },
-                this, {label18_});
+                this, {resultLabel_});
 }
 
 QList<QLabel *> PaintPanel::Results() const {
-    return {label18_};
+    return {resultLabel_};
 }
 
 QList<QWidget *> PaintPanel::TabOrder() const {
-    return {text3_, text4_, text5_, calculate_, reset_, text6_, text7_, text8_};
+    return {areaBox_, dryFilmBox_, lossBox_,   calculate_,
+            reset_,   packageBox_, solidsBox_, priceBox_};
 }
 
 QLineEdit *PaintPanel::Box(PaintBox box) const {
     // In the order of PaintBox.
-    QLineEdit *const boxes[] = {text3_, text4_, text5_, text6_, text7_, text8_};
+    QLineEdit *const boxes[] = {areaBox_,    dryFilmBox_, lossBox_,
+                                packageBox_, solidsBox_,  priceBox_};
     return boxes[static_cast<int>(box)];
 }
 
 void PaintPanel::Reset() {
-    for (QLineEdit *field : {text3_, text4_, text5_, text6_, text7_, text8_})
+    for (QLineEdit *field : {areaBox_, dryFilmBox_, lossBox_, packageBox_, solidsBox_, priceBox_})
         SetFieldText(field, QString());
-    SetLabelText(label18_, QString());
-    FocusField(text3_);
+    SetLabelText(resultLabel_, QString());
+    FocusField(areaBox_);
 }

@@ -17,7 +17,9 @@ class PaintPanel : public PanelFrame {
     void Calculate();
     void Reset();
 
-    QList<QLineEdit *> Boxes() const { return {text3_, text4_, text5_, text6_, text7_, text8_}; }
+    QList<QLineEdit *> Boxes() const {
+        return {areaBox_, dryFilmBox_, lossBox_, packageBox_, solidsBox_, priceBox_};
+    }
     QList<QLabel *> Results() const;
     // The controls that take the focus, in the window's Tab order.
     QList<QWidget *> TabOrder() const;
@@ -25,7 +27,7 @@ class PaintPanel : public PanelFrame {
   private:
     QLineEdit *Box(PaintBox box) const;
 
-    QLineEdit *text3_, *text4_, *text5_, *text6_, *text7_, *text8_;
+    QLineEdit *areaBox_, *dryFilmBox_, *lossBox_, *packageBox_, *solidsBox_, *priceBox_;
     QPushButton *calculate_, *reset_;
-    ResultLabel *label18_;
+    ResultLabel *resultLabel_;
 };

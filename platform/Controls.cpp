@@ -65,3 +65,21 @@ void AnnounceFieldBy(QLineEdit *field, QLabel *caption) {
     caption->setBuddy(field);
     field->setAccessibleName(caption->text().trimmed());
 }
+
+QLineEdit *MakeCaptionedField(QLabel *caption, const QString &fieldName, Twips fieldPlace) {
+    QLineEdit *field = MakeField(caption->parentWidget(), fieldName, fieldPlace);
+    AnnounceFieldBy(field, caption);
+    return field;
+}
+
+QList<CaptionedField> MakeCaptionedFields(QWidget *panel,
+                                          std::span<const CaptionedFieldPlace> rows) {
+    QList<CaptionedField> made;
+    for (const CaptionedFieldPlace &row : rows) {
+        QLabel *caption = MakeAutoSizeLabel(panel, row.captionName.toString(),
+                                            row.caption.toString(), row.captionPlace);
+        made.append(
+            {caption, MakeCaptionedField(caption, row.fieldName.toString(), row.fieldPlace)});
+    }
+    return made;
+}

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -36,3 +38,21 @@ QColor GreyTextColor(const QWidget *control);
 
 // Screen readers announce the box by its caption.
 void AnnounceFieldBy(QLineEdit *field, QLabel *caption);
+
+// A box with the caption that names it, and by which it is announced.
+QLineEdit *MakeCaptionedField(QLabel *caption, const QString &fieldName, Twips fieldPlace);
+
+// Boxes with plain captions that take the size of their text, one a row, made
+// in the order of the rows, each caption just before its box.
+struct CaptionedFieldPlace {
+    QStringView captionName, caption;
+    Twips captionPlace;
+    QStringView fieldName;
+    Twips fieldPlace;
+};
+struct CaptionedField {
+    QLabel *caption;
+    QLineEdit *box;
+};
+QList<CaptionedField> MakeCaptionedFields(QWidget *panel,
+                                          std::span<const CaptionedFieldPlace> rows);

@@ -26,6 +26,11 @@ void DrawLine(QPainter &painter, const LineControl &line) {
 
 }  // namespace
 
+QPoint PanelFrame::ResultRoomEnd() const {
+    // Clear of the frame's border and of its shadow line.
+    return {width() - 8, height() - 4};
+}
+
 PanelFrame::PanelFrame(QWidget *parent, const QString &name, const QString &caption)
     : QGroupBox(caption, parent) {
     setObjectName(name);

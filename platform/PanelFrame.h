@@ -21,6 +21,9 @@ class PanelFrame : public QGroupBox {
     // Two lines whose ends, colours and widths the window's start-up sets.
     void AddSeparator(const QString &greyName, const QString &whiteName);
     const Separator &PanelSeparator() const { return separator_; }
+    // How far a result may reach in the frame: the first pixel right of it
+    // and the first below it, a margin inside the frame's edges.
+    QPoint ResultRoomEnd() const;
     // Position 0 is the front of the frame's drawing order.
     void SetZOrder(LineControl *line, int position);
     int ZOrderOf(const LineControl *line) const;

@@ -37,14 +37,12 @@ QString ForLayout(const QString &text, QList<qsizetype> *origins) {
 
 }  // namespace
 
-ResultLabel::ResultLabel(QWidget *parent, const QString &name, Twips place, int roomRight,
-                         int roomBottom)
+ResultLabel::ResultLabel(QWidget *parent, const QString &name, Twips place, QPoint roomEnd)
     : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     PlaceInTwips(this, place);
-    room_ = QRect(QPoint(TwipsToPixels(place.left), TwipsToPixels(place.top)),
-                  QPoint(TwipsToPixels(roomRight) - 1, TwipsToPixels(roomBottom) - 1));
+    room_ = QRect(pos(), roomEnd - QPoint(1, 1));
     adjustSize();
 }
 

@@ -15,9 +15,9 @@ class QTextLayout;
 class ResultLabel : public QLabel {
     Q_OBJECT
   public:
-    // The room runs from the label's place to the given right and bottom edges
-    // of its panel, in twips.
-    ResultLabel(QWidget *parent, const QString &name, Twips place, int roomRight, int roomBottom);
+    // The room runs from the label's place up to roomEnd, the first pixel
+    // right of it and the first below it, in the panel's coordinates.
+    ResultLabel(QWidget *parent, const QString &name, Twips place, QPoint roomEnd);
 
     // Whether the text, with "\n" between its lines, fits the room.
     bool Fits(const QString &text) const;
