@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "app/StartFailure.h"
+#include "platform/QtVersions.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int RunQuorvane(int argc, char *argv[], const std::function<void(Form1 &)> &when
         return 1;
     }
 
+    ScaleToScreensAsQt6Does();
     HeldMessages().clear();
     const QtMessageHandler usual = qInstallMessageHandler(HoldWhileOpening);
     QApplication app(argc, argv);

@@ -15,12 +15,18 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc PROPERTIES
 # A window program: no console opens with it.
 set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
 # What the program needs beside it, from our Qt and from MinGW.
-get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_target_property(_qt_core_dll Qt::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
 get_filename_component(QUORVANE_QT_PLUGINS ${QUORVANE_QT_BIN}/../plugins ABSOLUTE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
+# 64-bit GCC unwinds with SEH, 32-bit with DWARF-2.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(_libgcc_name libgcc_s_seh-1.dll)
+else()
+    set(_libgcc_name libgcc_s_dw2-1.dll)
+endif()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_libgcc_name}
                 OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
                 OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -30,15 +36,24 @@ foreach(dll ${QUORVANE_RUNTIME_DLLS})
         message(FATAL_ERROR "MinGW runtime DLL not found: ${dll}")
     endif()
 endforeach()
-set(QUORVANE_QT_DLLS ${QUORVANE_QT_BIN}/Qt6Core.dll ${QUORVANE_QT_BIN}/Qt6Gui.dll
-                     ${QUORVANE_QT_BIN}/Qt6Widgets.dll)
+set(QUORVANE_QT_DLLS ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Core.dll ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Gui.dll
+                     ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Widgets.dll)
 
 install(TARGETS quorvane RUNTIME DESTINATION .)
 install(FILES ${QUORVANE_QT_DLLS} ${QUORVANE_RUNTIME_DLLS} DESTINATION .)
 install(FILES ${QUORVANE_QT_PLUGINS}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${QUORVANE_QT_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION styles)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES packaging/windows/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
+# The notice names the Qt that was built and found, not one written by hand.
+set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(QUORVANE_QT_SOURCE_PACKAGE qtbase-opensource-src)
+else()
+    set(QUORVANE_QT_SOURCE_PACKAGE qt6-base)
+endif()
+set(QUORVANE_QT_DLL_NAMES "Qt${QT_VERSION_MAJOR}Core.dll, Qt${QT_VERSION_MAJOR}Gui.dll, Qt${QT_VERSION_MAJOR}Widgets.dll")
+configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
               /usr/share/common-licenses/GPL-3 DESTINATION licenses)
 install(CODE "
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3.txt\")
@@ -52,7 +67,14 @@ set(CPACK_PACKAGE_VENDOR "Quorvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for planning protective-coating work")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvane)
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;涂装计算器 Quorvane")
-set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-win64)
+# The main package for 64-bit Windows 10 and 11 (Qt 6); the legacy one, for
+# Windows 7, 8.1 and any 32-bit Windows (Qt 5.15).
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(QUORVANE_WINDOWS_PACKAGE win32-legacy)
+else()
+    set(QUORVANE_WINDOWS_PACKAGE win64)
+endif()
+set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-${QUORVANE_WINDOWS_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_DISPLAY_NAME "涂装计算器 Quorvane")
 set(CPACK_NSIS_PACKAGE_NAME "Quorvane ${PROJECT_VERSION}")

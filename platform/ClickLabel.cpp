@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/QtVersions.h"
+
 ClickLabel::ClickLabel(QWidget *parent, const QString &name, const QString &caption, Twips place)
     : QLabel(caption, parent) {
     setObjectName(name);
@@ -16,8 +18,8 @@ void ClickLabel::mousePressEvent(QMouseEvent *event) {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(MousePosition(event));
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit Clicked();

@@ -21,8 +21,9 @@ case "${1:-}" in
         ;;
     windows)
         # The installer is a 32-bit program: Wine runs it with wine32.
-        packages+=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build wine wine64 wine32:i386 fonts-wine
-                   nsis zip unzip xvfb xauth x11-utils imagemagick)
+        packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-common dpkg-dev
+                   ninja-build make python3 file wine wine64 wine32:i386 fonts-wine nsis zip unzip
+                   xvfb xauth x11-utils imagemagick)
         ;;
 esac
 

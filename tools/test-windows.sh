@@ -1,44 +1,60 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Qt for Windows once (cached outside the
-# repo), cross-builds Quorvane and its tests for 64-bit Windows, runs the
-# suites under Wine, builds the installer and the portable zip, and tests both.
+# repo), cross-builds Quorvane and its tests for Windows, runs the suites under
+# Wine, builds the installers and the portable zips, and tests them. Two
+# builds: the main one on Qt 6 for 64-bit Windows 10 and 11, and the legacy
+# one on Qt 5.15 for Windows 7, 8.1 and 32-bit Windows, tested in a 32-bit
+# Wine prefix that reports Windows 7.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
 jobs=$(nproc)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 
 stage "installing what is missing"
 tools/install-deps.sh windows
 
-stage "Qt for Windows (built once; the first time takes about 20 minutes)"
-qt=$(tools/windows/build-qt.sh | tail -n1)
-stage "Qt for Windows: $qt"
+stage "Qt 6 for 64-bit Windows (built once; the first time takes about 20 minutes)"
+qt6=$(tools/windows/build-qt.sh | tail -n1)
+stage "Qt 6 for 64-bit Windows: $qt6"
+stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 25 minutes)"
+qt5=$(tools/windows/build-qt-legacy.sh | tail -n1)
+stage "Qt 5.15 for 32-bit Windows: $qt5"
 
 stage "building the icon writer for this machine"
 quietly cmake -S . -B build-windows-host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 quietly cmake --build build-windows-host --target quorvane-icon-writer -j"$jobs"
 
-stage "building Quorvane for Windows"
-quietly cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DQUORVANE_QT_PREFIX="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    -DQUORVANE_ICON_WRITER="$PWD/build-windows-host/quorvane-icon-writer"
-build build-windows -j"$jobs"
+# windows_build NAME DIR QT TOOLCHAIN WINE_VARIANT: builds, tests and packs one
+# Windows build.
+windows_build() {
+    local name=$1 dir=$2 qt=$3 toolchain=$4 variant=$5
+    stage "$name: building Quorvane in $dir/"
+    quietly cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DQUORVANE_ICON_WRITER="$PWD/build-windows-host/quorvane-icon-writer"
+    build "$dir" -j"$jobs"
 
-stage "preparing the Wine prefixes"
-tools/windows/wine-prefix.sh offscreen >/dev/null
-tools/windows/wine-prefix.sh desktop >/dev/null
+    stage "$name: preparing the Wine prefixes"
+    tools/windows/wine-prefix.sh "offscreen${variant:+-$variant}" >/dev/null
+    tools/windows/wine-prefix.sh "desktop${variant:+-$variant}" >/dev/null
 
-stage "running the test suites under Wine"
-ctest --test-dir build-windows --output-on-failure -j"$jobs"
+    stage "$name: running the test suites under Wine"
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 
-stage "building the installer and the portable zip"
-(cd build-windows && quietly cpack -G "NSIS;ZIP")
-installer=$(ls build-windows/quorvane-*-win64.exe)
-zip=$(ls build-windows/quorvane-*-win64.zip)
-stage "packages: $(basename "$installer") ($(du -k "$installer" | cut -f1) KiB), $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB)"
+    stage "$name: building the installer and the portable zip"
+    (cd "$dir" && quietly cpack -G "NSIS;ZIP")
+    local installer zip
+    installer=$(ls "$dir"/quorvane-*.exe)
+    zip=$(ls "$dir"/quorvane-*.zip)
+    stage "$name: packages: $(basename "$installer") ($(du -k "$installer" | cut -f1) KiB), $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB)"
 
-stage "testing the portable zip and the installer under Wine"
-tests/windows/package_test.sh "$installer" "$zip" build-windows/tests/screenshots
+    stage "$name: testing the portable zip and the installer under Wine"
+    QUORVANE_WINE_VARIANT=$variant tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots"
+}
+
+windows_build "main (Qt 6, 64-bit)" build-windows "$qt6" mingw-w64-x86_64.cmake ""
+windows_build "legacy (Qt 5.15, 32-bit, Windows 7)" build-windows-legacy "$qt5" mingw-w64-i686.cmake win7
 
 stage "Windows: all done"

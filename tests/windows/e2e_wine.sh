@@ -11,7 +11,7 @@ require_commands wine wineserver Xvfb xwininfo import
 
 source "$here/../../tools/windows/wine-env.sh"
 # A prefix that cannot be made stops the test here, with its message.
-WINEPREFIX=$("$here/../../tools/windows/wine-prefix.sh" desktop)
+WINEPREFIX=$("$here/../../tools/windows/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
 export WINEPREFIX
 use_wine_dll_dirs
 export QT_PLUGIN_PATH=${QUORVANE_QT_PLUGINS:?}

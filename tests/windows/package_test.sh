@@ -15,20 +15,30 @@ trap '_cleanup; wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || 
 
 # A prefix of this test's own, a copy of the prepared desktop prefix, so that
 # nothing of an earlier run can hide what this one leaves behind.
-cp -a "$("$here/../../tools/windows/wine-prefix.sh" desktop)" "$work/prefix"
+prepared=$("$here/../../tools/windows/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
+cp -a "$prepared" "$work/prefix"
 source "$here/../../tools/windows/wine-env.sh"
 export WINEPREFIX=$work/prefix
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 start_xvfb 1280x800
 
-expected="GPL-3.txt LGPL-3.txt LICENSE.txt QT-NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
-libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll qwindows.dll qwindowsvistastyle.dll quorvane.exe"
+# The main build: Qt 6, 64-bit; the legacy one: Qt 5.15, 32-bit.
+if [ "${QUORVANE_WINE_VARIANT:-}" = win7 ]; then
+    qt=5 libgcc=libgcc_s_dw2-1.dll machine="PE32 executable (GUI) Intel 80386"
+else
+    qt=6 libgcc=libgcc_s_seh-1.dll machine="PE32+ executable (GUI) x86-64"
+fi
+expected="GPL-3.txt LGPL-3.txt LICENSE.txt QT-NOTICE.txt Qt${qt}Core.dll Qt${qt}Gui.dll Qt${qt}Widgets.dll
+$libgcc libstdc++-6.dll libwinpthread-1.dll qwindows.dll qwindowsvistastyle.dll quorvane.exe"
 contents=$(unzip -Z1 "$zip" | grep -v '/$' | xargs -n1 basename | sort | xargs)
 [ "$contents" = "$(echo $expected | xargs -n1 | sort | xargs)" ] ||
     { echo "the zip holds: $contents"; exit 1; }
 unzip -q "$zip" -d "$work/portable"
 [ -f "$work/portable/platforms/qwindows.dll" ] || { echo "the zip lacks platforms/qwindows.dll"; exit 1; }
 echo "zip: $contents"
+kind=$(file -b "$work/portable/quorvane.exe")
+[[ $kind == "$machine"* ]] || { echo "quorvane.exe is $kind, not $machine"; exit 1; }
+echo "quorvane.exe: $kind"
 WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$work/portable/quorvane.exe"
 echo "the program from the unpacked zip mapped its window"
 stop_program

@@ -24,33 +24,8 @@ fi
 
 work="$cache/qt-build-$key"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/src"
-
-# apt-get source needs deb-src entries. Rather than touching the system's
-# configuration, derive them from the binary entries into a private apt state.
-sources="$work/apt/sources.list.d"
-mkdir -p "$sources"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$sources/derived.list"
-done
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$file" >"$sources/$(basename "$file")"
-done
-apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$sources"
-    -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache::Archives="$work/apt/archives"
-    -o Debug::NoLocking=1)
-apt-get "${apt_private[@]}" update -qq >"$work/apt-update.log" 2>&1 || {
-    cat "$work/apt-update.log" >&2
-    exit 1
-}
-(cd "$work/src" && apt-get "${apt_private[@]}" source -qq "qt6-base=$qt_version" >"$work/apt-source.log" 2>&1) || {
-    cat "$work/apt-source.log" >&2
-    exit 1
-}
-srcdir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-[ -n "$srcdir" ] || { echo "qt6-base source not unpacked" >&2; exit 1; }
+source "$repo/tools/windows/debian-source.sh"
+srcdir=$(debian_source "qt6-base=$qt_version" "$work")
 
 mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
 mkdir -p "$work/build"

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Prepares a Wine prefix of Quorvane's own and prints its path: "offscreen"
 # has no graphics driver at all, for the Qt Test suites, which draw only into
-# their own images; "desktop" draws on the X server in DISPLAY. Latin text gets Wine's
-# Tahoma, and the Chinese fonts a Windows program asks for (Microsoft YaHei,
-# SimSun, NSimSun) are the Noto CJK font of this machine.
+# their own images; "desktop" draws on the X server in DISPLAY. Both are
+# 64-bit prefixes of Wine's default Windows version; with "-win7" after the
+# kind, the prefix is a 32-bit one that reports Windows 7, for the legacy
+# build. Latin text gets Wine's Tahoma, and the Chinese fonts a Windows
+# program asks for (Microsoft YaHei, SimSun, NSimSun) are the Noto CJK font of
+# this machine.
 set -euo pipefail
-kind=${1:?usage: wine-prefix.sh offscreen|desktop}
+kind=${1:?usage: wine-prefix.sh offscreen|desktop|offscreen-win7|desktop-win7}
+case $kind in
+    offscreen | desktop) ;;
+    offscreen-win7 | desktop-win7) export WINEARCH=win32 ;;
+    *) echo "wine-prefix.sh: no prefix kind $kind" >&2; exit 2 ;;
+esac
 cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
 prefix=$cache/wine-$kind
 source "$(dirname "$0")/wine-env.sh"
@@ -31,8 +39,11 @@ if [ ! -f "$prefix/.quorvane-ready" ]; then
             >/dev/null 2>&1
     done
     wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d "" /f >/dev/null 2>&1
-    if [ "$kind" = offscreen ]; then
+    if [ "$kind" = offscreen ] || [ "$kind" = offscreen-win7 ]; then
         wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    fi
+    if [ "${WINEARCH:-}" = win32 ]; then
+        wine reg add 'HKCU\Software\Wine' /v Version /d win7 /f >/dev/null 2>&1
     fi
     wineserver -w
     touch "$prefix/.quorvane-ready"

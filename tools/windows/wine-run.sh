@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a cross-built Windows test program under Wine, in Quorvane's own
-# offscreen prefix, with the folders of QUORVANE_WINE_DLL_DIRS (separated by
+# offscreen prefix (the 32-bit Windows 7 one with QUORVANE_WINE_VARIANT=win7), with the folders of QUORVANE_WINE_DLL_DIRS (separated by
 # ":") on its DLL path. A Qt Test program's report is written to a file and
 # printed from there, since Wine does not pass its console output on when it
 # is not a terminal.
@@ -13,7 +13,7 @@ source "$here/wine-env.sh"
 if [ -n "${QUORVANE_WINEPREFIX:-}" ]; then
     WINEPREFIX=$QUORVANE_WINEPREFIX
 else
-    WINEPREFIX=$("$here/wine-prefix.sh" offscreen)
+    WINEPREFIX=$("$here/wine-prefix.sh" "offscreen${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
 fi
 export WINEPREFIX
 use_wine_dll_dirs

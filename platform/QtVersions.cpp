@@ -1,0 +1,20 @@
+#include "platform/QtVersions.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+void ScaleToScreensAsQt6Does() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
+QPoint MousePosition(const QMouseEvent *event) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->pos();
+#else
+    return event->position().toPoint();
+#endif
+}
