@@ -16,15 +16,47 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.quorvane.Quorvane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUORVANE_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES packaging/quorvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The copyright file in Debian's machine-readable form, with our licence text.
+file(READ LICENSE _license)
+string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" _license "${_license}")
+string(STRIP "${_license}" _license)
+string(REPLACE "\n\n" "\n.\n" _license "${_license}")
+string(REPLACE "\n" "\n " _license "${_license}")
+configure_file(packaging/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/copyright "\nLicense: MIT\n ${_license}\n")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog and the manual page, compressed without a name or a time in
+# the gzip header, so that every build gives the same bytes.
+configure_file(packaging/quorvane.1 ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1 @ONLY)
+foreach(_doc changelog quorvane.1)
+    if(_doc STREQUAL changelog)
+        set(_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/changelog)
+    else()
+        set(_source ${CMAKE_CURRENT_BINARY_DIR}/${_doc})
+    endif()
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${_doc}.gz
+                       COMMAND gzip -9nc ${_source} > ${CMAKE_CURRENT_BINARY_DIR}/${_doc}.gz
+                       DEPENDS ${_source} VERBATIM)
+endforeach()
+add_custom_target(quorvane-docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+                                            ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Quorvane developers")
 set(CPACK_PACKAGE_CONTACT "Quorvane developers <${QUORVANE_FEEDBACK_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for planning protective-coating work")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Film thickness, paint quantity and cost, air relative humidity and dew point, in one window.")
+# The extended description, below the summary, in lines that fit 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvane is a one-window calculator for painters, inspectors and
+estimators of protective coatings: film thickness, paint quantity and
+cost, and air relative humidity and dew point from dry- and wet-bulb
+temperatures.")
+# The binary is shipped stripped; no debug symbols are shipped.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorvane.org")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

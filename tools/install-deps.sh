@@ -10,14 +10,14 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
 case "${1:-}" in
     test)
-        packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream clang-14
+        packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream lintian man-db clang-14
                    libclang-rt-14-dev)
         ;;
     bench)
         packages+=(xvfb xauth x11-utils libx11-dev)
         ;;
     package)
-        packages+=(dpkg-dev file)
+        packages+=(dpkg-dev file lintian)
         ;;
     windows)
         # The installer is a 32-bit program: Wine runs it with wine32.
