@@ -7,6 +7,27 @@ add_custom_command(OUTPUT ${QUORVANE_ICO}
                    COMMAND ${QUORVANE_ICON_WRITER} ${QUORVANE_ICO}
                    DEPENDS ${QUORVANE_ICON_WRITER}
                    COMMENT "Drawing the Windows icon")
+# The manifest lists the Windows versions the program was made for: with Qt 6
+# Windows 10 and 11; with Qt 5.15 also 7, 8 and 8.1, where per-monitor DPI
+# awareness is the first version's (Qt 5.15 knows no other).
+set(_win10 "      <supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/><!-- Windows 10 and 11 -->")
+set(_pmv2 "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>")
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(QUORVANE_SUPPORTED_OS
+        "      <supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/><!-- Windows 7 -->
+      <supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/><!-- Windows 8 -->
+      <supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/><!-- Windows 8.1 -->
+${_win10}")
+    set(QUORVANE_DPI_AWARENESS "")
+else()
+    set(QUORVANE_SUPPORTED_OS "${_win10}")
+    set(QUORVANE_DPI_AWARENESS "${_pmv2}")
+endif()
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(QUORVANE_MANIFEST_ARCH amd64)
+else()
+    set(QUORVANE_MANIFEST_ARCH x86)
+endif()
 configure_file(packaging/windows/quorvane.manifest.in ${QUORVANE_MANIFEST} @ONLY)
 configure_file(packaging/windows/quorvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc @ONLY)
 target_sources(quorvane PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc)
@@ -15,7 +36,7 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc PROPERTIES
 # A window program: no console opens with it.
 set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
 # What the program needs beside it, from our Qt and from MinGW.
-get_target_property(_qt_core_dll Qt::Core IMPORTED_LOCATION_RELEASE)
+get_target_property(_qt_core_dll Qt${QT_VERSION_MAJOR}::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
 get_filename_component(QUORVANE_QT_PLUGINS ${QUORVANE_QT_BIN}/../plugins ABSOLUTE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
@@ -55,6 +76,35 @@ set(QUORVANE_QT_DLL_NAMES "Qt${QT_VERSION_MAJOR}Core.dll, Qt${QT_VERSION_MAJOR}G
 configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
               /usr/share/common-licenses/GPL-3 DESTINATION licenses)
+# The notices of the third-party code compiled into our Qt, from the list
+# that tools/windows/build-qt*.sh made of that very build.
+set(QUORVANE_QT_NOTICES ${QUORVANE_QT_BIN}/../notices)
+get_filename_component(QUORVANE_QT_NOTICES ${QUORVANE_QT_NOTICES} ABSOLUTE)
+if(NOT EXISTS ${QUORVANE_QT_NOTICES}/components.json)
+    message(FATAL_ERROR "${QUORVANE_QT_NOTICES}/components.json is missing: a Qt built by "
+                        "tools/windows/build-qt*.sh lists the components it compiled in there")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_third_party ${CMAKE_CURRENT_BINARY_DIR}/third-party)
+add_custom_command(OUTPUT ${_third_party}/THIRD-PARTY-NOTICES.txt
+                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_third_party}
+                   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt_notices.py
+                           notices ${QUORVANE_QT_NOTICES} ${_third_party}
+                   DEPENDS ${QUORVANE_QT_NOTICES}/components.json
+                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt_notices.py
+                   COMMENT "Writing the third-party notices of Qt")
+add_custom_target(third_party_notices ALL DEPENDS ${_third_party}/THIRD-PARTY-NOTICES.txt)
+install(DIRECTORY ${_third_party}/ DESTINATION licenses/qt-third-party)
+# The MinGW runtime DLLs: libstdc++ and libgcc (GPL-3.0 with the GCC Runtime
+# Library Exception) and winpthreads, as Debian's packages of them state it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
+else()
+    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-i686-posix-runtime/copyright)
+endif()
+install(FILES ${_runtime_copyright} DESTINATION licenses RENAME MinGW-GCC-runtime.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses
+        RENAME MinGW-w64-winpthreads.txt)
 install(CODE "
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3.txt\")
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3.txt\")

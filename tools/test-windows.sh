@@ -51,7 +51,7 @@ windows_build() {
     stage "$name: packages: $(basename "$installer") ($(du -k "$installer" | cut -f1) KiB), $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB)"
 
     stage "$name: testing the portable zip and the installer under Wine"
-    QUORVANE_WINE_VARIANT=$variant tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots"
+    QUORVANE_WINE_VARIANT=$variant QUORVANE_QT_NOTICES=$qt/notices tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots"
 }
 
 windows_build "main (Qt 6, 64-bit)" build-windows "$qt6" mingw-w64-x86_64.cmake ""

@@ -28,13 +28,22 @@ if [ "${QUORVANE_WINE_VARIANT:-}" = win7 ]; then
 else
     qt=6 libgcc=libgcc_s_seh-1.dll machine="PE32+ executable (GUI) x86-64"
 fi
-expected="GPL-3.txt LGPL-3.txt LICENSE.txt QT-NOTICE.txt Qt${qt}Core.dll Qt${qt}Gui.dll Qt${qt}Widgets.dll
-$libgcc libstdc++-6.dll libwinpthread-1.dll qwindows.dll qwindowsvistastyle.dll quorvane.exe"
-contents=$(unzip -Z1 "$zip" | grep -v '/$' | xargs -n1 basename | sort | xargs)
+expected="LICENSE.txt Qt${qt}Core.dll Qt${qt}Gui.dll Qt${qt}Widgets.dll
+$libgcc libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+quorvane.exe licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
+licenses/MinGW-GCC-runtime.txt licenses/MinGW-w64-winpthreads.txt"
+contents=$(unzip -Z1 "$zip" | grep -v '/$' | grep -v '^licenses/qt-third-party/' | sort | xargs)
 [ "$contents" = "$(echo $expected | xargs -n1 | sort | xargs)" ] ||
     { echo "the zip holds: $contents"; exit 1; }
 unzip -q "$zip" -d "$work/portable"
-[ -f "$work/portable/platforms/qwindows.dll" ] || { echo "the zip lacks platforms/qwindows.dll"; exit 1; }
+# Every third-party component compiled into this Qt has its notice, and no
+# other has one.
+python3 "$here/../../tools/windows/qt_notices.py" check "${QUORVANE_QT_NOTICES:?}" \
+    "$work/portable/licenses/qt-third-party"
+grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$work/portable/licenses/MinGW-GCC-runtime.txt" ||
+    { echo "the GCC runtime's licence lacks its exception"; exit 1; }
+grep -q "winpthreads" "$work/portable/licenses/MinGW-w64-winpthreads.txt" ||
+    { echo "no licence of winpthreads"; exit 1; }
 echo "zip: $contents"
 kind=$(file -b "$work/portable/quorvane.exe")
 [[ $kind == "$machine"* ]] || { echo "quorvane.exe is $kind, not $machine"; exit 1; }

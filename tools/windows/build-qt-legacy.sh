@@ -51,6 +51,11 @@ mkdir -p "$work/build"
         -device-option CROSS_COMPILE="$triplet-" "${options[@]}"
     make -j"$(nproc)"
     make install
+    # The third-party components compiled into what we ship, for its notices.
+    python3 "$repo/tools/windows/qt_notices.py" collect-make "$srcdir" . "$prefix/notices" \
+        src/corelib/Makefile.Release src/gui/Makefile.Release src/widgets/Makefile.Release \
+        src/plugins/platforms/windows/Makefile.Release \
+        src/plugins/styles/windowsvista/Makefile.Release src/winmain/Makefile.Release
 ) >"$work/build.log" 2>&1 || {
     tail -n 60 "$work/build.log" >&2
     echo "Qt build failed; the whole log is $work/build.log" >&2

@@ -37,6 +37,10 @@ mkdir -p "$work/build"
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
     cmake --build . --parallel "$(nproc)"
     cmake --install .
+    # The third-party components compiled into what we ship, for its notices.
+    python3 "$repo/tools/windows/qt_notices.py" collect-ninja "$srcdir" . "$prefix/notices" \
+        bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll \
+        plugins/styles/qwindowsvistastyle.dll lib/libQt6EntryPoint.a
 ) >"$work/build.log" 2>&1 || {
     tail -n 60 "$work/build.log" >&2
     echo "Qt build failed; the whole log is $work/build.log" >&2
