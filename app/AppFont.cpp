@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "platform/QtVersions.h"
+
 void UseWindowFont(QApplication &app) {
     // One family that is there on each platform: asking for absent ones costs
     // a font-database search each at start-up.
@@ -11,8 +13,8 @@ void UseWindowFont(QApplication &app) {
     QString family = QStringLiteral("Microsoft YaHei");
     // Windows without the Chinese supplemental fonts: any font that has
     // Simplified Chinese will do.
-    if (!QFontDatabase::hasFamily(family)) {
-        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    if (!HasFontFamily(family)) {
+        const QStringList chinese = FontFamilies(QFontDatabase::SimplifiedChinese);
         if (!chinese.isEmpty()) family = chinese.constFirst();
     }
 #elif defined(Q_OS_MACOS)

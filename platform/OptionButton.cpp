@@ -2,16 +2,6 @@
 
 #include <QAccessibleWidget>
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent)
-    : QRadioButton(caption, parent) {
-    setAutoExclusive(false);
-    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (!checked) return;
-        for (auto *other : parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
-            if (other != this) other->setChecked(false);
-    });
-}
-
 namespace {
 
 class AccessibleOption : public QAccessibleWidget {
@@ -54,6 +44,23 @@ QAccessibleInterface *OptionFactory(const QString &, QObject *object) {
 }
 
 }  // namespace
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent) {
+    setAutoExclusive(false);
+    // Setting the caption, QRadioButton's constructor may have announced it
+    // while this was only a QRadioButton, and Qt 5 keeps the interface it made
+    // then, a check box's: drop it, so that screen readers get ours.
+    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(this);
+    if (early && !dynamic_cast<AccessibleOption *>(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked) return;
+        for (auto *other :
+             parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != this) other->setChecked(false);
+    });
+}
 
 void AnnounceOptionButtonsAsRadioButtons() {
     static const bool installed = [] {

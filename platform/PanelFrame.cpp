@@ -55,7 +55,8 @@ void PanelFrame::SetZOrder(LineControl *line, int position) {
 }
 
 int PanelFrame::ZOrderOf(const LineControl *line) const {
-    return static_cast<int>(backToFront_.size() - 1 - backToFront_.indexOf(line));
+    return static_cast<int>(backToFront_.size() - 1 -
+                            backToFront_.indexOf(const_cast<LineControl *>(line)));
 }
 
 // Drawn like a classic etched frame: the border runs through the middle of the

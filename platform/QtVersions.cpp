@@ -18,3 +18,19 @@ QPoint MousePosition(const QMouseEvent *event) {
     return event->position().toPoint();
 #endif
 }
+
+bool HasFontFamily(const QString &family) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QFontDatabase().hasFamily(family);
+#else
+    return QFontDatabase::hasFamily(family);
+#endif
+}
+
+QStringList FontFamilies(QFontDatabase::WritingSystem writingSystem) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QFontDatabase().families(writingSystem);
+#else
+    return QFontDatabase::families(writingSystem);
+#endif
+}

@@ -12,6 +12,7 @@
 
 Q_DECLARE_METATYPE(FilmOption)
 Q_DECLARE_METATYPE(PaintBox)
+Q_DECLARE_METATYPE(PaintTexts)
 
 namespace {
 

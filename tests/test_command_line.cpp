@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
+#include <vector>
 
 #include "app/Form1.h"
 #include "app/StartUp.h"
@@ -25,9 +26,9 @@ struct Started {
 int Run(const QStringList &arguments, Started *started) {
     QList<QByteArray> words{QByteArrayLiteral("quorvane")};
     for (const QString &argument : arguments) words.append(argument.toLocal8Bit());
-    QList<char *> argv;
-    for (QByteArray &word : words) argv.append(word.data());
-    argv.append(nullptr);
+    std::vector<char *> argv;
+    for (QByteArray &word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     return RunQuorvane(int(words.size()), argv.data(), [started](Form1 &window) {
         started->shown = true;
         started->style = QApplication::style()->objectName().toLower();

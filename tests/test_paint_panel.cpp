@@ -156,7 +156,8 @@ void PaintPanelTest::reset() {
     panel.Type({"150", "18", "80", "60", "1.2", "35"});
     Click(panel.calculate);
     Click(panel.reset);
-    QCOMPARE(panel.Texts(), QStringList(6, QString()));
+    QCOMPARE(panel.Texts(),
+             QStringList({QString(), QString(), QString(), QString(), QString(), QString()}));
     QCOMPARE(panel.result->text(), QString());
     QCOMPARE(panel.Focus(), panel.Box("Text3"));
     // The real modal box, once: it shows, is modal, and 确定 closes it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Windows program under Wine on an X server of its own, waits until
-# its window titled Quorvane maps, checks the client area, and leaves a
-# screenshot of the window behind.
+# its window titled Quorvane maps, checks the client area at 96 DPI and at
+# 144 DPI (150 %), and leaves a screenshot of each behind.
 set -euo pipefail
 program=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,5 +27,24 @@ echo "window mapped under Wine: ${width}x${height} at ${left},${top}"
 wait_until_stable import -window root -crop "857x414+$left+$top" +repage rgb:-
 import -window root -crop "857x414+$left+$top" +repage "$out/quorvane-wine.png"
 echo "screenshot: $out/quorvane-wine.png"
+stop_program
+wineserver -w
+
+# At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
+# copy of the prefix, so that the prepared one keeps 96 DPI.
+scaled=$(mktemp -d)
+trap '_cleanup; wineserver -k 2>/dev/null || true; rm -rf "$scaled"' EXIT
+cp -a "$WINEPREFIX" "$scaled/prefix"
+export WINEPREFIX=$scaled/prefix
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program"
+width=$(window_field "  Width:") height=$(window_field "  Height:")
+left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
+echo "window mapped under Wine at 150 %: ${width}x${height}"
+[ "$width" = 1286 ] && [ "$height" = 621 ] || { echo "the window did not scale to 1286x621"; exit 1; }
+wait_until_stable import -window root -crop "1286x621+$left+$top" +repage rgb:-
+import -window root -crop "1286x621+$left+$top" +repage "$out/quorvane-wine-150.png"
+echo "screenshot: $out/quorvane-wine-150.png"
 stop_program
 wineserver -k 2>/dev/null || true

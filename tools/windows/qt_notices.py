@@ -23,9 +23,11 @@
       Fails when a component compiled in has no notice in LICENSES, or when
       the notices name a component that is not compiled in.
 """
+import concurrent.futures
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -113,33 +115,46 @@ def used_files_ninja(build, outputs):
 
 
 def used_files_make(build, makefiles):
-    used, pending, seen = set(), list(makefiles), set()
+    """Asks the compiler which files each object of the Makefiles reads: make
+    prints every compile command (-n -B), and each runs again with -M instead
+    of writing its object. qmake's own dependency lines would not do: they
+    ignore #if and so name headers of other platforms."""
+    commands, pending, seen = [], list(makefiles), set()
     while pending:
         makefile = os.path.normpath(os.path.join(build, pending.pop()))
         if makefile in seen or not os.path.exists(makefile):
             continue
         seen.add(makefile)
         folder = os.path.dirname(makefile)
+        printed = subprocess.run(["make", "-n", "-B", "-f", os.path.basename(makefile)],
+                                 cwd=folder, capture_output=True, text=True).stdout
+        for line in printed.replace("\\\n", " ").splitlines():
+            words = shlex.split(line) if " -c " in line else []
+            if "-o" in words and "-x" not in words:
+                at = words.index("-o")
+                commands.append((folder, words[:at] + words[at + 2:] + ["-M", "-MG"]))
         with open(makefile, encoding="utf-8", errors="replace") as f:
-            text = f.read().replace("\\\n", " ")
-        for line in text.splitlines():
-            match = re.match(r"^\S+\.o: (.*)$", line)
-            if match:
-                for dep in match.group(1).split():
-                    used.add(os.path.normpath(os.path.join(folder, dep)))
-            match = re.match(r"^LIBS\s*=(.*)$", line)
-            if match:
-                # Qt's bundled libraries, as -lqtpcre2 or a path to libqtharfbuzz.a
-                for lib in re.findall(r"-l(qt\w+)|lib(qt\w+)\.a", match.group(1)):
-                    name = (lib[0] or lib[1])[2:]
-                    for candidate in (f"src/3rdparty/{name}", f"src/3rdparty/{name}-ng",
-                                      "src/3rdparty/harfbuzz-ng"):
-                        release = os.path.join(build, candidate, "Makefile.Release")
-                        plain = os.path.join(build, candidate, "Makefile")
-                        if name in candidate and os.path.exists(release):
-                            pending.append(os.path.relpath(release, build))
-                        elif name in candidate and os.path.exists(plain):
-                            pending.append(os.path.relpath(plain, build))
+            for line in f:
+                # Qt's bundled libraries are linked as lib/libqtpcre2.a and the like.
+                for name in re.findall(r"\blibqt(\w+)\.a\b", line) if line.startswith("LIBS") else []:
+                    for folder_name in (name, name + "-ng"):
+                        candidate = os.path.join(build, "src/3rdparty", folder_name, "Makefile.Release")
+                        if os.path.exists(candidate):
+                            pending.append(os.path.relpath(candidate, build))
+
+    def dependencies(job):
+        folder, words = job
+        result = subprocess.run(words, cwd=folder, capture_output=True, text=True)
+        if result.returncode:
+            raise RuntimeError(f"{' '.join(words)} in {folder}: {result.stderr[-2000:]}")
+        found = result.stdout.replace("\\\n", " ").split(":", 1)[1].split()
+        return {os.path.normpath(os.path.join(folder, d)) for d in found}
+
+    used = set()
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        for files in pool.map(dependencies, commands):
+            used |= files
+    print(f"{len(commands)} compiled files read {len(used)} files")
     return used
 
 
