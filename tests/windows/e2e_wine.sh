@@ -19,16 +19,24 @@ export QT_PLUGIN_PATH=${QUORVANE_QT_PLUGINS:?}
 start_xvfb 1920x1080
 unset QT_QPA_PLATFORM WINEQT_QPA_PLATFORM
 pass_qt_variables_to_wine
-WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program"
-width=$(window_field "  Width:") height=$(window_field "  Height:")
-left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
-echo "window mapped under Wine: ${width}x${height} at ${left},${top}"
-[ "$width" = 857 ] && [ "$height" = 414 ] || { echo "client area is not 857x414"; exit 1; }
-wait_until_stable import -window root -crop "857x414+$left+$top" +repage rgb:-
-import -window root -crop "857x414+$left+$top" +repage "$out/quorvane-wine.png"
-echo "screenshot: $out/quorvane-wine.png"
-stop_program
-wineserver -w
+# check_window WIDTH HEIGHT SCREENSHOT WHAT: starts the program, checks the size
+# of its client area and saves a screenshot of it.
+check_window() {
+    local size=$1x$2 shot=$out/$3 what=$4
+    WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program"
+    local width height left top
+    width=$(window_field "  Width:") height=$(window_field "  Height:")
+    left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
+    echo "window mapped under Wine $what: ${width}x${height} at ${left},${top}"
+    [ "${width}x${height}" = "$size" ] || { echo "the client area is not $size"; exit 1; }
+    wait_until_stable import -window root -crop "$size+$left+$top" +repage rgb:-
+    import -window root -crop "$size+$left+$top" +repage "$shot"
+    echo "screenshot: $shot"
+    stop_program
+    wineserver -w
+}
+
+check_window 857 414 quorvane-wine.png "at 96 DPI"
 
 # At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
 # copy of the prefix, so that the prepared one keeps 96 DPI.
@@ -38,13 +46,5 @@ cp -a "$WINEPREFIX" "$scaled/prefix"
 export WINEPREFIX=$scaled/prefix
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 wineserver -w
-WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program"
-width=$(window_field "  Width:") height=$(window_field "  Height:")
-left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
-echo "window mapped under Wine at 150 %: ${width}x${height}"
-[ "$width" = 1286 ] && [ "$height" = 621 ] || { echo "the window did not scale to 1286x621"; exit 1; }
-wait_until_stable import -window root -crop "1286x621+$left+$top" +repage rgb:-
-import -window root -crop "1286x621+$left+$top" +repage "$out/quorvane-wine-150.png"
-echo "screenshot: $out/quorvane-wine-150.png"
-stop_program
+check_window 1286 621 quorvane-wine-150.png "at 144 DPI (150 %)"
 wineserver -k 2>/dev/null || true

@@ -18,16 +18,8 @@ version=$(apt-cache policy libqt5core5a | sed -n 's/^ *Candidate: //p')
 upstream=${version%%+*}
 upstream=${upstream%%-*}
 key=$( (cat "$options_file" && echo "$triplet $compiler_flags") | sha256sum | cut -c1-12)
-cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-prefix="$cache/qt-$upstream-mingw32-$key"
-
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work="$cache/qt-build-$key"
-rm -rf "$work" "$prefix"
+source "$repo/tools/windows/qt-cache.sh"
+qt_cache_prefix "$upstream-mingw32" "$key"
 source "$repo/tools/windows/debian-source.sh"
 srcdir=$(debian_source "qtbase-opensource-src=$version" "$work")
 

@@ -14,16 +14,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${qt_version%%+*}
 upstream=${upstream%%-*}
 key=$(cat "$options_file" "$toolchain" | sha256sum | cut -c1-12)
-cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-prefix="$cache/qt-$upstream-mingw64-$key"
-
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work="$cache/qt-build-$key"
-rm -rf "$work" "$prefix"
+source "$repo/tools/windows/qt-cache.sh"
+qt_cache_prefix "$upstream-mingw64" "$key"
 source "$repo/tools/windows/debian-source.sh"
 srcdir=$(debian_source "qt6-base=$qt_version" "$work")
 
