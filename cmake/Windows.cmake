@@ -35,6 +35,8 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc PROPERTIES
                             OBJECT_DEPENDS "${QUORVANE_ICO};${QUORVANE_MANIFEST}")
 # A window program: no console opens with it.
 set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
+# No link time in the PE header, so that two builds of one commit are the same.
+target_link_options(quorvane PRIVATE -Wl,--no-insert-timestamp)
 # What the program needs beside it, from our Qt and from MinGW.
 get_target_property(_qt_core_dll Qt${QT_VERSION_MAJOR}::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
@@ -134,6 +136,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME quorvane.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${QUORVANE_RELEASE_URL})
 set(CPACK_NSIS_CONTACT ${QUORVANE_FEEDBACK_EMAIL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The installer stores no file times, which would differ from build to build.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
 # The uninstaller removes our vendor key too, which keeps the Start-menu folder.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey SHCTX \"Software\\Quorvane developers\"")
 set(CPACK_VERBATIM_VARIABLES ON)

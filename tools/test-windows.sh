@@ -57,4 +57,5 @@ windows_build() {
 windows_build "main (Qt 6, 64-bit)" build-windows "$qt6" mingw-w64-x86_64.cmake ""
 windows_build "legacy (Qt 5.15, 32-bit, Windows 7)" build-windows-legacy "$qt5" mingw-w64-i686.cmake win7
 
+mark_tested windows
 stage "Windows: all done"

@@ -34,4 +34,5 @@ build build -j"$jobs"
 
 stage "running the suite (with the sanitized suite and 60 s of fuzzing; about 3 minutes)"
 ctest --test-dir build --output-on-failure -j"$jobs"
+mark_tested linux
 stage "done"
