@@ -77,6 +77,17 @@ make_packages() {
         python3 tools/windows/normalize_zip.py "$dir"/quorvane-*.zip "$out/$(basename "$dir"/quorvane-*.zip)"
     done
 
+    stage "looking for build folders in what is shipped"
+    local unpacked=$root/unpacked zip
+    mkdir -p "$unpacked/deb"
+    dpkg-deb -x "$out"/quorvane_*.deb "$unpacked/deb"
+    for zip in "$out"/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
+    if grep -rlaF -e "$root" -e "$cache" -e "$HOME/" -e "$PWD" "$unpacked"; then
+        echo "release.sh: the files above name a folder of this machine" >&2
+        exit 1
+    fi
+    rm -rf "$unpacked"
+
     stage "release notes and checksums"
     awk -v v="## $version " 'index($0, v) == 1 { on = 1; print; next } /^## / { on = 0 } on' NEWS.md \
         >"$out/RELEASE-NOTES.md"

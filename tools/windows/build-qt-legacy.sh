@@ -17,7 +17,10 @@ version=$(apt-cache policy libqt5core5a | sed -n 's/^ *Candidate: //p')
     { echo "build-qt-legacy.sh: apt knows no version of Qt 5 (run apt-get update)" >&2; exit 1; }
 upstream=${version%%+*}
 upstream=${upstream%%-*}
-key=$( (cat "$options_file" && echo "$triplet $compiler_flags") | sha256sum | cut -c1-12)
+# Source paths that end up in the binaries (__FILE__) name no folder of this
+# machine: the build folder is mapped to /qt.
+prefix_map=file-prefix-map
+key=$( (cat "$options_file" && echo "$triplet $compiler_flags $prefix_map") | sha256sum | cut -c1-12)
 source "$repo/tools/windows/qt-cache.sh"
 qt_cache_prefix "$upstream-mingw32" "$key"
 source "$repo/tools/windows/debian-source.sh"
@@ -27,7 +30,8 @@ srcdir=$(debian_source "qtbase-opensource-src=$version" "$work")
 # ones, with the flags.
 mkdir -p "$work/bin"
 for tool in gcc g++; do
-    printf '#!/bin/sh\nexec %s-%s-posix %s "$@"\n' "$triplet" "$tool" "$compiler_flags" >"$work/bin/$triplet-$tool"
+    printf '#!/bin/sh\nexec %s-%s-posix %s %s "$@"\n' "$triplet" "$tool" "$compiler_flags" \
+        "-f$prefix_map=$work=/qt" >"$work/bin/$triplet-$tool"
     chmod +x "$work/bin/$triplet-$tool"
 done
 for tool in ar ranlib windres strip objcopy nm ld as dlltool objdump; do

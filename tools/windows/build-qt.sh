@@ -13,7 +13,10 @@ toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${qt_version%%+*}
 upstream=${upstream%%-*}
-key=$(cat "$options_file" "$toolchain" | sha256sum | cut -c1-12)
+# Source paths that end up in the binaries (__FILE__) name no folder of this
+# machine: the build folder is mapped to /qt.
+prefix_map=file-prefix-map
+key=$( (cat "$options_file" "$toolchain" && echo "$prefix_map") | sha256sum | cut -c1-12)
 source "$repo/tools/windows/qt-cache.sh"
 qt_cache_prefix "$upstream-mingw64" "$key"
 source "$repo/tools/windows/debian-source.sh"
@@ -26,6 +29,7 @@ mkdir -p "$work/build"
     "$srcdir/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
         "${options[@]}" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_C_FLAGS="-f$prefix_map=$work=/qt" -DCMAKE_CXX_FLAGS="-f$prefix_map=$work=/qt" \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
     cmake --build . --parallel "$(nproc)"
     cmake --install .
