@@ -14,10 +14,10 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 stage "installing what is missing"
 tools/install-deps.sh windows
 
-stage "Qt 6 for 64-bit Windows (built once; the first time takes about 20 minutes)"
+stage "Qt 6 for 64-bit Windows (built once; the first time takes about 14 minutes)"
 qt6=$(tools/windows/build-qt.sh | tail -n1)
 stage "Qt 6 for 64-bit Windows: $qt6"
-stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 25 minutes)"
+stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 14 minutes)"
 qt5=$(tools/windows/build-qt-legacy.sh | tail -n1)
 stage "Qt 5.15 for 32-bit Windows: $qt5"
 
