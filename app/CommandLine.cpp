@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "app/Version.h"

@@ -1,18 +1,14 @@
 # The Windows program: its resources, and a folder with everything it needs to
 # run, packed as an NSIS installer and as a portable zip.
 enable_language(RC)
-set(QUORVANE_ICO ${CMAKE_CURRENT_BINARY_DIR}/quorvane.ico)
-set(QUORVANE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/quorvane.manifest)
-add_custom_command(OUTPUT ${QUORVANE_ICO}
-                   COMMAND ${QUORVANE_ICON_WRITER} ${QUORVANE_ICO}
-                   DEPENDS ${QUORVANE_ICON_WRITER}
-                   COMMENT "Drawing the Windows icon")
-# The manifest lists the Windows versions the program was made for: with Qt 6
-# Windows 10 and 11; with Qt 5.15 also 7, 8 and 8.1, where per-monitor DPI
-# awareness is the first version's (Qt 5.15 knows no other).
+# What differs between the main build (Qt 6, 64-bit, Windows 10 and 11) and
+# the legacy one (Qt 5.15, 32-bit, Windows 7 to 11). The manifest lists the
+# Windows versions the program was made for; on the legacy build per-monitor
+# DPI awareness is the first version's (Qt 5.15 knows no other).
 set(_win10 "      <supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/><!-- Windows 10 and 11 -->")
-set(_pmv2 "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>")
 if(QT_VERSION_MAJOR EQUAL 5)
+    set(QUORVANE_WINDOWS_PACKAGE win32-legacy)
+    set(QUORVANE_QT_SOURCE_PACKAGE qtbase-opensource-src)
     set(QUORVANE_SUPPORTED_OS
         "      <supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/><!-- Windows 7 -->
       <supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/><!-- Windows 8 -->
@@ -20,14 +16,29 @@ if(QT_VERSION_MAJOR EQUAL 5)
 ${_win10}")
     set(QUORVANE_DPI_AWARENESS "")
 else()
+    set(QUORVANE_WINDOWS_PACKAGE win64)
+    set(QUORVANE_QT_SOURCE_PACKAGE qt6-base)
     set(QUORVANE_SUPPORTED_OS "${_win10}")
-    set(QUORVANE_DPI_AWARENESS "${_pmv2}")
+    set(QUORVANE_DPI_AWARENESS
+        "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>")
 endif()
+# What differs between 64 and 32 bits: the manifest's architecture and the GCC
+# runtime (64-bit GCC unwinds with SEH, 32-bit with DWARF-2), with its licence.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(QUORVANE_MANIFEST_ARCH amd64)
+    set(_libgcc_name libgcc_s_seh-1.dll)
+    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
 else()
     set(QUORVANE_MANIFEST_ARCH x86)
+    set(_libgcc_name libgcc_s_dw2-1.dll)
+    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-i686-posix-runtime/copyright)
 endif()
+set(QUORVANE_ICO ${CMAKE_CURRENT_BINARY_DIR}/quorvane.ico)
+set(QUORVANE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/quorvane.manifest)
+add_custom_command(OUTPUT ${QUORVANE_ICO}
+                   COMMAND ${QUORVANE_ICON_WRITER} ${QUORVANE_ICO}
+                   DEPENDS ${QUORVANE_ICON_WRITER}
+                   COMMENT "Drawing the Windows icon")
 configure_file(packaging/windows/quorvane.manifest.in ${QUORVANE_MANIFEST} @ONLY)
 configure_file(packaging/windows/quorvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc @ONLY)
 target_sources(quorvane PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc)
@@ -43,12 +54,6 @@ get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
 get_filename_component(QUORVANE_QT_PLUGINS ${QUORVANE_QT_BIN}/../plugins ABSOLUTE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-# 64-bit GCC unwinds with SEH, 32-bit with DWARF-2.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(_libgcc_name libgcc_s_seh-1.dll)
-else()
-    set(_libgcc_name libgcc_s_dw2-1.dll)
-endif()
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_libgcc_name}
                 OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
@@ -69,11 +74,6 @@ install(FILES ${QUORVANE_QT_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION s
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
-if(QT_VERSION_MAJOR EQUAL 5)
-    set(QUORVANE_QT_SOURCE_PACKAGE qtbase-opensource-src)
-else()
-    set(QUORVANE_QT_SOURCE_PACKAGE qt6-base)
-endif()
 set(QUORVANE_QT_DLL_NAMES "Qt${QT_VERSION_MAJOR}Core.dll, Qt${QT_VERSION_MAJOR}Gui.dll, Qt${QT_VERSION_MAJOR}Widgets.dll")
 configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
@@ -99,11 +99,6 @@ add_custom_target(third_party_notices ALL DEPENDS ${_third_party}/THIRD-PARTY-NO
 install(DIRECTORY ${_third_party}/ DESTINATION licenses/qt-third-party)
 # The MinGW runtime DLLs: libstdc++ and libgcc (GPL-3.0 with the GCC Runtime
 # Library Exception) and winpthreads, as Debian's packages of them state it.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
-else()
-    set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-i686-posix-runtime/copyright)
-endif()
 install(FILES ${_runtime_copyright} DESTINATION licenses RENAME MinGW-GCC-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses
         RENAME MinGW-w64-winpthreads.txt)
@@ -119,13 +114,6 @@ set(CPACK_PACKAGE_VENDOR "Quorvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for planning protective-coating work")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvane)
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;涂装计算器 Quorvane")
-# The main package for 64-bit Windows 10 and 11 (Qt 6); the legacy one, for
-# Windows 7, 8.1 and any 32-bit Windows (Qt 5.15).
-if(QT_VERSION_MAJOR EQUAL 5)
-    set(QUORVANE_WINDOWS_PACKAGE win32-legacy)
-else()
-    set(QUORVANE_WINDOWS_PACKAGE win64)
-endif()
 set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-${QUORVANE_WINDOWS_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_DISPLAY_NAME "涂装计算器 Quorvane")

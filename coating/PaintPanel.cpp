@@ -69,12 +69,11 @@ PaintPanel::PaintPanel(QWidget *parent)
     connect(calculate_, &QPushButton::clicked, this, &PaintPanel::Calculate);
     connect(reset_, &QPushButton::clicked, this, &PaintPanel::Reset);
 
-    // Enter walks the boxes row by row; the last one calculates.
-    QLineEdit *const chain[] = {areaBox_,   packageBox_, dryFilmBox_,
-                                solidsBox_, lossBox_,    priceBox_};
-    for (int i = 0; i + 1 < 6; ++i) {
-        QLineEdit *next = chain[i + 1];
-        OnEnterKey(chain[i], [next] { FocusField(next); });
+    // Enter walks the boxes row by row, in the order of kFields; the last one
+    // calculates.
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
+        QLineEdit *next = fields[i + 1].box;
+        OnEnterKey(fields[i].box, [next] { FocusField(next); });
     }
     OnEnterKey(priceBox_, [this] {
         Calculate();

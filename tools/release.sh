@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
+source tools/windows/cross-build.sh
 check=false
 case "${1:-}" in
     "") ;;
@@ -34,7 +35,6 @@ else
     bash tools/test.sh
     bash tools/test-windows.sh
 fi
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 qt6=$(tools/windows/build-qt.sh | tail -n1)
 qt5=$(tools/windows/build-qt-legacy.sh | tail -n1)
 
@@ -58,17 +58,14 @@ make_packages() {
     (cd "$root/deb" && quietly cpack -G DEB)
     cp "$root"/deb/quorvane_*.deb "$out/"
 
-    quietly cmake -S "$root/src" -B "$root/host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    quietly cmake --build "$root/host" --target quorvane-icon-writer -j"$(nproc)"
+    build_icon_writer "$root/src" "$root/host"
     local name qt toolchain dir
     for name in main legacy; do
         if [ $name = main ]; then qt=$qt6 toolchain=mingw-w64-x86_64.cmake; else qt=$qt5 toolchain=mingw-w64-i686.cmake; fi
         dir=$root/windows-$name
         stage "Windows packages, $name (in $dir)"
-        quietly cmake -S "$root/src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-            -DCMAKE_TOOLCHAIN_FILE="$root/src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
-            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-            -DQUORVANE_ICON_WRITER="$root/host/quorvane-icon-writer" -DCMAKE_CXX_FLAGS="$flags"
+        configure_windows "$root/src" "$dir" "$qt" "$toolchain" "$root/host/quorvane-icon-writer" \
+            -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS="$flags"
         build "$dir" -j"$(nproc)"
         (cd "$dir" && quietly cpack -G "NSIS;ZIP")
         cp "$dir"/quorvane-*.exe "$out/"

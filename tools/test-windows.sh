@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
+source tools/windows/cross-build.sh
 jobs=$(nproc)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 
 stage "installing what is missing"
 tools/install-deps.sh windows
@@ -22,18 +22,14 @@ qt5=$(tools/windows/build-qt-legacy.sh | tail -n1)
 stage "Qt 5.15 for 32-bit Windows: $qt5"
 
 stage "building the icon writer for this machine"
-quietly cmake -S . -B build-windows-host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-quietly cmake --build build-windows-host --target quorvane-icon-writer -j"$jobs"
+build_icon_writer "$PWD" build-windows-host
 
 # windows_build NAME DIR QT TOOLCHAIN WINE_VARIANT: builds, tests and packs one
 # Windows build.
 windows_build() {
     local name=$1 dir=$2 qt=$3 toolchain=$4 variant=$5
     stage "$name: building Quorvane in $dir/"
-    quietly cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        -DQUORVANE_ICON_WRITER="$PWD/build-windows-host/quorvane-icon-writer"
+    configure_windows "$PWD" "$dir" "$qt" "$toolchain" "$PWD/build-windows-host/quorvane-icon-writer"
     build "$dir" -j"$jobs"
 
     stage "$name: preparing the Wine prefixes"

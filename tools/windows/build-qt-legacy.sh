@@ -39,9 +39,7 @@ for tool in ar ranlib windres strip objcopy nm ld as dlltool objdump; do
 done
 
 mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
-mkdir -p "$work/build"
-(
-    cd "$work/build"
+build_qt() {
     export PATH="$work/bin:$PATH"
     "$srcdir/configure" -prefix "$prefix" -platform linux-g++ -xplatform win32-g++ \
         -device-option CROSS_COMPILE="$triplet-" "${options[@]}"
@@ -52,11 +50,5 @@ mkdir -p "$work/build"
         src/corelib/Makefile.Release src/gui/Makefile.Release src/widgets/Makefile.Release \
         src/plugins/platforms/windows/Makefile.Release \
         src/plugins/styles/windowsvista/Makefile.Release src/winmain/Makefile.Release
-) >"$work/build.log" 2>&1 || {
-    tail -n 60 "$work/build.log" >&2
-    echo "Qt build failed; the whole log is $work/build.log" >&2
-    exit 1
 }
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+qt_cache_build build_qt

@@ -23,9 +23,7 @@ source "$repo/tools/windows/debian-source.sh"
 srcdir=$(debian_source "qt6-base=$qt_version" "$work")
 
 mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
-mkdir -p "$work/build"
-(
-    cd "$work/build"
+build_qt() {
     "$srcdir/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
         "${options[@]}" -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -37,11 +35,5 @@ mkdir -p "$work/build"
     python3 "$repo/tools/windows/qt_notices.py" collect-ninja "$srcdir" . "$prefix/notices" \
         bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll \
         plugins/styles/qwindowsvistastyle.dll lib/libQt6EntryPoint.a
-) >"$work/build.log" 2>&1 || {
-    tail -n 60 "$work/build.log" >&2
-    echo "Qt build failed; the whole log is $work/build.log" >&2
-    exit 1
 }
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+qt_cache_build build_qt
