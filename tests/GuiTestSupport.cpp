@@ -19,10 +19,13 @@ void PrepareApplication() {
 std::unique_ptr<Form1> OpenWindow() {
     auto window = std::make_unique<Form1>();
     window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        throw std::runtime_error("the window did not become active");
-    return window;
+    // Under Wine the window was once not active when the wait gave up, and a
+    // test failed for it: ask again, a few times.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window.get())) return window;
+    }
+    throw std::runtime_error("the window did not become active");
 }
 
 QWidget *FocusedIn(QWidget *window) {
