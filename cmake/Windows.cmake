@@ -48,29 +48,58 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc PROPERTIES
 set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
 # No link time in the PE header, so that two builds of one commit are the same.
 target_link_options(quorvane PRIVATE -Wl,--no-insert-timestamp)
-# What the program needs beside it, from our Qt and from MinGW.
+# What the program needs beside it, from our Qt, from MinGW and from Debian's
+# Qt translations: the one list of shipped files, packaging/windows/shipped-files.txt.
 get_target_property(_qt_core_dll Qt${QT_VERSION_MAJOR}::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
 get_filename_component(QUORVANE_QT_PLUGINS ${QUORVANE_QT_BIN}/../plugins ABSOLUTE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_libgcc_name}
-                OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(QUORVANE_RUNTIME_DLLS ${_libstdcxx} ${_libgcc} ${_winpthread})
-foreach(dll ${QUORVANE_RUNTIME_DLLS})
-    if(NOT EXISTS ${dll})
-        message(FATAL_ERROR "MinGW runtime DLL not found: ${dll}")
+set(QUORVANE_SHIPPED_LIST ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/shipped-files.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SHIPPED_LIST})
+file(STRINGS ${QUORVANE_SHIPPED_LIST} _shipped_lines)
+set(QUORVANE_QT_DLLS "")
+set(QUORVANE_RUNTIME_DLLS "")
+# Every DLL shipped, as built, for the import check of the legacy build.
+set(QUORVANE_SHIPPED_DLLS "")
+foreach(_line IN LISTS _shipped_lines)
+    string(REGEX REPLACE "#.*" "" _line "${_line}")
+    string(STRIP "${_line}" _line)
+    if(_line STREQUAL "")
+        continue()
     endif()
+    if(NOT _line MATCHES "^(qt|plugin|runtime|translation)[ \t]+([^ \t]+)$")
+        message(FATAL_ERROR "${QUORVANE_SHIPPED_LIST}: cannot read the line '${_line}'")
+    endif()
+    set(_kind ${CMAKE_MATCH_1})
+    string(REPLACE "@QT@" ${QT_VERSION_MAJOR} _path ${CMAKE_MATCH_2})
+    string(REPLACE "@LIBGCC@" ${_libgcc_name} _path ${_path})
+    get_filename_component(_name ${_path} NAME)
+    get_filename_component(_destination ${_path} DIRECTORY)
+    if(_destination STREQUAL "")
+        set(_destination .)
+    endif()
+    if(_kind STREQUAL qt)
+        set(_file ${QUORVANE_QT_BIN}/${_path})
+        list(APPEND QUORVANE_QT_DLLS ${_file})
+    elseif(_kind STREQUAL plugin)
+        set(_file ${QUORVANE_QT_PLUGINS}/${_path})
+    elseif(_kind STREQUAL runtime)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_name}
+                        OUTPUT_VARIABLE _file OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        list(APPEND QUORVANE_RUNTIME_DLLS ${_file})
+    else()
+        # The translation of the very Qt version we build against.
+        set(_file /usr/share/qt${QT_VERSION_MAJOR}/translations/${_name})
+    endif()
+    if(NOT EXISTS ${_file})
+        message(FATAL_ERROR "${_path}, listed in ${QUORVANE_SHIPPED_LIST}, is not there: ${_file}")
+    endif()
+    if(_name MATCHES "\\.dll$")
+        list(APPEND QUORVANE_SHIPPED_DLLS ${_file})
+    endif()
+    install(FILES ${_file} DESTINATION ${_destination})
 endforeach()
-set(QUORVANE_QT_DLLS ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Core.dll ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Gui.dll
-                     ${QUORVANE_QT_BIN}/Qt${QT_VERSION_MAJOR}Widgets.dll)
 
 install(TARGETS quorvane RUNTIME DESTINATION .)
-install(FILES ${QUORVANE_QT_DLLS} ${QUORVANE_RUNTIME_DLLS} DESTINATION .)
-install(FILES ${QUORVANE_QT_PLUGINS}/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${QUORVANE_QT_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION styles)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
@@ -102,11 +131,17 @@ install(DIRECTORY ${_third_party}/ DESTINATION licenses/qt-third-party)
 install(FILES ${_runtime_copyright} DESTINATION licenses RENAME MinGW-GCC-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses
         RENAME MinGW-w64-winpthreads.txt)
+# Qt's Chinese texts: GPL-3.0 with the Qt exception, as Debian states it.
+set(_translations_copyright /usr/share/doc/qt${QT_VERSION_MAJOR}-translations-l10n/copyright)
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(_translations_copyright /usr/share/doc/qttranslations5-l10n/copyright)
+endif()
+install(FILES ${_translations_copyright} DESTINATION licenses RENAME Qt-translations.txt)
 install(CODE "
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3.txt\")
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3.txt\")
     file(GLOB _dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
-    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${_dlls})
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${_dlls} COMMAND_ERROR_IS_FATAL ANY)
 ")
 
 set(CPACK_PACKAGE_NAME Quorvane)

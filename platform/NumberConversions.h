@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "platform/DoubleArithmetic.h"
+
 // Value of the text's leading number, 0 when there is none. A leading number
 // beyond the double range reads as an infinity of its sign.
 double ParseLeadingNumber(const QString &text);

@@ -91,4 +91,8 @@ inline constexpr AirExample kAirExamples[] = {
     {"unfused dew point, row 1", "1.0", "0.3", " 88 %", "-0.7 ℃"},
     {"unfused dew point, row 9", "40.3", "21.8", " 14 %", "20.0 ℃"},
     {"unfused dew point, row 10", "45.3", "26.8", " 20 %", "25.0 ℃"},
+    // Inputs whose results the x87's double rounding (80-bit registers, then
+    // stored as doubles) would change: the humidity floors one lower.
+    {"rounded once, row 3", "11.0", "3.5", " 19 %", "-2.5 ℃"},
+    {"rounded once, row 2", "5.4", "0.2", " 35 %", "-6.0 ℃"},
 };

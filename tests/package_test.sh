@@ -1,27 +1,47 @@
 #!/usr/bin/env bash
-# Builds the .deb, checks its dependencies and files, validates the desktop
-# entry and metainfo, unpacks it into a scratch root and starts the program
-# from there until its window maps.
+# The .deb that the build made (tools/packages.sh, as a release makes it):
+# checks its dependencies and files, validates the desktop entry and
+# metainfo, unpacks it into a scratch root and starts the program from there
+# until its window maps.
 set -euo pipefail
 build=$1 work=$2
 source "$(dirname "$0")/xvfb_lib.sh"
-require_commands dpkg-deb apt-get cpack file desktop-file-validate appstreamcli lintian man Xvfb xwininfo
+require_commands dpkg-deb dpkg objdump ldconfig fc-match apt-get file desktop-file-validate appstreamcli lintian man Xvfb xwininfo
 rm -rf "$work" && mkdir -p "$work/root"
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log) || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/quorvane_*.deb)
+debs=("$build"/packages/quorvane_*.deb)
+[ -f "${debs[0]}" ] && [ ${#debs[@]} -eq 1 ] ||
+    { echo "not one .deb in $build/packages: tools/test.sh makes it before the suite runs"; exit 1; }
+deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-cjk; do
-    grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed"; exit 1; }
+dpkg-deb -x "$deb" "$work/root"
+# What the dependencies must mean, asked of this system rather than spelt out
+# (Debian releases name their Qt packages differently): the package of every
+# Qt library the program links, the package of Qt's X11 platform plugin, and
+# the package of the Chinese font.
+needed=()
+for library in $(objdump -p "$work/root/usr/bin/quorvane" | awk '/NEEDED/ && /libQt/ { print $2 }'); do
+    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ { print $NF; exit }')
+    [ -n "$path" ] || { echo "$library is not installed here"; exit 1; }
+    needed+=("$(dpkg -S "$(realpath "$path")" | cut -d: -f1)")
 done
+[ ${#needed[@]} -ge 3 ] || { echo "the program links only these Qt libraries' packages: ${needed[*]}"; exit 1; }
+plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n1)
+[ -n "$plugin" ] || { echo "Qt's X11 platform plugin is not installed here"; exit 1; }
+needed+=("$(dpkg -S "$plugin" | cut -d: -f1)")
+font=$(fc-match -f '%{file}' 'Noto Sans CJK SC')
+needed+=("$(dpkg -S "$(realpath "$font")" | cut -d: -f1)")
+for package in "${needed[@]}"; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
+done
+echo "Depends has the packages of the Qt libraries, the platform plugin and the font: ${needed[*]}"
 # The dependencies resolve on this system.
 apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; exit 1; }
 
-dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 for file in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
             share/metainfo/org.quorvane.Quorvane.metainfo.xml share/icons/hicolor/32x32/apps/quorvane.png \
@@ -35,10 +55,12 @@ grep -qx 'Icon=quorvane' "$root/share/applications/org.quorvane.Quorvane.desktop
 grep -qx 'Exec=quorvane' "$root/share/applications/org.quorvane.Quorvane.desktop"
 
 # Debian's own checks: no error and no warning (an override would need its
-# reason in the repo; there is none).
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
-grep -v 'running with root privileges' "$work/lintian.log" || true
-! grep -qE '^[EW]: ' "$work/lintian.log" || { echo "lintian reports errors or warnings"; exit 1; }
+# reason in the repo; there is none). lintian's own failure fails too.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log"
+    echo "lintian failed or reports errors or warnings"
+    exit 1
+fi
 echo "lintian: no error, no warning"
 file "$root/bin/quorvane" | grep -q ', stripped' || { echo "/usr/bin/quorvane is not stripped"; exit 1; }
 # The changelog's newest entry is this version; the manual page shows.

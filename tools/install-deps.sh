@@ -10,8 +10,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
 case "${1:-}" in
     test)
-        packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream lintian man-db clang-14
-                   libclang-rt-14-dev)
+        packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream lintian man-db clang
+                   libclang-rt-dev)
         ;;
     bench)
         packages+=(xvfb xauth x11-utils libx11-dev)
@@ -23,7 +23,7 @@ case "${1:-}" in
         # The installer is a 32-bit program: Wine runs it with wine32.
         packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-common dpkg-dev
                    ninja-build make python3 file wine wine64 wine32:i386 fonts-wine nsis zip unzip
-                   xvfb xauth x11-utils imagemagick)
+                   xvfb xauth x11-utils imagemagick qt6-translations-l10n qttranslations5-l10n)
         ;;
 esac
 

@@ -2,20 +2,19 @@
 # Makes a release of the commit that is checked out, into dist/: the source
 # archive, the Debian package, the Windows installers and zips (main and
 # legacy), SHA256SUMS and the release notes. Refuses a work tree with changes
-# and a version that NEWS.md has no section for. Runs the README's tests first
-# unless they passed on this very commit already. With --check-reproducible it
-# builds everything a second time, in another folder, and fails unless every
-# package is bit for bit the same.
+# and a version that NEWS.md has no section for.
+#
+# What ships is what was tested: the packages in dist/ are the very files
+# that the README's test commands built (tools/packages.sh) and passed on
+# this commit, kept by them in the cache; a leg whose tested packages are not
+# there is tested first. Then every package is built once more from the
+# commit's files alone (git archive), in a folder of its own, and the release
+# is refused unless each is bit for bit the tested one: the tested bytes are
+# the commit's, and anyone can make them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
-source tools/windows/cross-build.sh
-check=false
-case "${1:-}" in
-    "") ;;
-    --check-reproducible) check=true ;;
-    *) echo "usage: tools/release.sh [--check-reproducible]" >&2; exit 2 ;;
-esac
+[ $# -eq 0 ] || { echo "usage: tools/release.sh" >&2; exit 2; }
 
 [ -z "$(git status --porcelain)" ] ||
     { echo "release.sh: the work tree has changes; a release is made from a clean checkout" >&2; exit 1; }
@@ -23,85 +22,74 @@ commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(quorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 grep -q "^## $version " NEWS.md ||
     { echo "release.sh: NEWS.md has no section for version $version" >&2; exit 1; }
-# Every date in the packages is the commit's.
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+source tools/packages.sh
 cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
+tested=$cache/tested/$commit
+kinds=(linux windows-main windows-legacy)
 
-if [ -f "$cache/tested/$commit-linux" ] && [ -f "$cache/tested/$commit-windows" ]; then
-    stage "the README's tests passed on $commit already"
-else
-    stage "running the README's tests on $commit"
+# tested_ok KIND: the kept packages of KIND are there and unchanged since
+# their suites passed.
+tested_ok() {
+    [ -f "$tested/$1/SHA256SUMS" ] && (cd "$tested/$1" && sha256sum --check --quiet SHA256SUMS)
+}
+if ! tested_ok linux; then
+    stage "the Linux packages of $commit were not tested yet: running tools/test.sh"
     bash tools/test.sh
+fi
+if ! tested_ok windows-main || ! tested_ok windows-legacy; then
+    stage "the Windows packages of $commit were not tested yet: running tools/test-windows.sh"
     bash tools/test-windows.sh
 fi
-qt6=$(tools/windows/build-qt.sh | tail -n1)
-qt5=$(tools/windows/build-qt-legacy.sh | tail -n1)
+for kind in "${kinds[@]}"; do
+    tested_ok "$kind" || { echo "release.sh: no tested $kind packages of $commit" >&2; exit 1; }
+done
+stage "tested packages of $commit: $(find "$tested" -type f ! -name SHA256SUMS -printf '%f ' | xargs -n1 | sort | xargs)"
 
-# make_packages ROOT OUT: builds every package of the commit in ROOT, from the
-# commit's files alone, and puts them into OUT.
-make_packages() {
-    local root=$1 out=$2
-    rm -rf "$root" "$out"
-    mkdir -p "$root/src" "$out"
-    git archive "$commit" | tar -x -C "$root/src"
-    # No build folder in any shipped file.
-    local flags="-ffile-prefix-map=$root/src=. -ffile-prefix-map=$root=."
+# The same packages again, from the commit's files alone, in a new folder.
+again=$(mktemp -d "$cache/release-$commit-XXXXXX")
+trap 'rm -rf "$again"' EXIT
+mkdir -p "$again/src"
+git archive "$commit" | tar -x -C "$again/src"
+for kind in "${kinds[@]}"; do
+    stage "building the $kind packages again from the commit's files (in $again)"
+    package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
+    package_build "$kind" "$again/$kind"
+    while read -r file; do
+        name=$(basename "$file")
+        if ! cmp -s "$file" "$tested/$kind/$name"; then
+            echo "release.sh: $name built from the commit differs from the tested one" \
+                "(or was not tested): refused" >&2
+            exit 1
+        fi
+    done < <(package_files "$again/$kind")
+    [ "$(package_files "$again/$kind" | wc -l)" -eq "$(($(ls "$tested/$kind" | wc -l) - 1))" ] ||
+        { echo "release.sh: the tested $kind packages are not the ones the commit makes" >&2; exit 1; }
+done
+stage "every package built again is bit for bit the tested one"
 
-    stage "source archive"
-    git archive --format=tar --prefix="quorvane-$version/" "$commit" | gzip -9n >"$out/quorvane-$version.tar.gz"
+stage "looking for folders of this machine in what is shipped"
+unpacked=$again/unpacked
+mkdir -p "$unpacked"
+dpkg-deb -x "$tested"/linux/quorvane_*.deb "$unpacked/deb"
+for zip in "$tested"/windows-*/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
+# grep: 0 found, 1 not found, anything else is an error of its own.
+status=0
+grep -rlaF -e "$again" -e "$cache" -e "$HOME/" -e "$PWD" "$unpacked" || status=$?
+case $status in
+    0) echo "release.sh: the files above name a folder of this machine" >&2; exit 1 ;;
+    1) ;;
+    *) echo "release.sh: the search for folders of this machine failed (grep: $status)" >&2; exit 1 ;;
+esac
 
-    stage "Debian package (in $root)"
-    quietly cmake -S "$root/src" -B "$root/deb" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_CXX_FLAGS="$flags"
-    build "$root/deb" -j"$(nproc)"
-    (cd "$root/deb" && quietly cpack -G DEB)
-    cp "$root"/deb/quorvane_*.deb "$out/"
-
-    build_icon_writer "$root/src" "$root/host"
-    local name qt toolchain dir
-    for name in main legacy; do
-        if [ $name = main ]; then qt=$qt6 toolchain=mingw-w64-x86_64.cmake; else qt=$qt5 toolchain=mingw-w64-i686.cmake; fi
-        dir=$root/windows-$name
-        stage "Windows packages, $name (in $dir)"
-        configure_windows "$root/src" "$dir" "$qt" "$toolchain" "$root/host/quorvane-icon-writer" \
-            -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS="$flags"
-        build "$dir" -j"$(nproc)"
-        (cd "$dir" && quietly cpack -G "NSIS;ZIP")
-        cp "$dir"/quorvane-*.exe "$out/"
-        # The archive writer stores each file's time and its own order: store
-        # the files sorted, with the commit's time, instead.
-        python3 tools/windows/normalize_zip.py "$dir"/quorvane-*.zip "$out/$(basename "$dir"/quorvane-*.zip)"
-    done
-
-    stage "looking for build folders in what is shipped"
-    local unpacked=$root/unpacked zip
-    mkdir -p "$unpacked/deb"
-    dpkg-deb -x "$out"/quorvane_*.deb "$unpacked/deb"
-    for zip in "$out"/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
-    if grep -rlaF -e "$root" -e "$cache" -e "$HOME/" -e "$PWD" "$unpacked"; then
-        echo "release.sh: the files above name a folder of this machine" >&2
-        exit 1
-    fi
-    rm -rf "$unpacked"
-
-    stage "release notes and checksums"
-    awk -v v="## $version " 'index($0, v) == 1 { on = 1; print; next } /^## / { on = 0 } on' NEWS.md \
-        >"$out/RELEASE-NOTES.md"
-    (cd "$out" && sha256sum -- * >SHA256SUMS)
-}
-
-make_packages "$cache/release-a" "$cache/release-a-dist"
-if $check; then
-    stage "building everything again, elsewhere, to compare"
-    make_packages "$cache/release-b" "$cache/release-b-dist"
-    if ! diff "$cache/release-a-dist/SHA256SUMS" "$cache/release-b-dist/SHA256SUMS"; then
-        echo "release.sh: the two builds differ (above: the first, then the second)" >&2
-        exit 1
-    fi
-    stage "both builds are bit for bit the same"
-fi
+stage "writing dist/"
 rm -rf dist
-cp -r "$cache/release-a-dist" dist
+mkdir dist
+for kind in "${kinds[@]}"; do
+    find "$tested/$kind" -maxdepth 1 -type f ! -name SHA256SUMS -exec cp {} dist/ \;
+done
+git archive --format=tar --prefix="quorvane-$version/" "$commit" | gzip -9n >"dist/quorvane-$version.tar.gz"
+awk -v v="## $version " 'index($0, v) == 1 { on = 1; print; next } /^## / { on = 0 } on' NEWS.md \
+    >dist/RELEASE-NOTES.md
+(cd dist && export LC_ALL=C && sha256sum -- * >SHA256SUMS)
 stage "dist/ holds quorvane $version of commit ${commit:0:12}:"
 (cd dist && sha256sum -c --quiet SHA256SUMS && ls -l --time-style=+ | tail -n +2 | awk '{ print "  " $NF " (" $5 " bytes)" }')

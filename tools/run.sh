@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
+source tools/packages.sh
 
 stage "installing what is missing"
 tools/install-deps.sh
-stage "building Quorvane in build/"
-quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "building Quorvane in build/ (as its Debian package is built)"
+package_configure linux "$PWD" build
 build build --target quorvane -j"$(nproc)"
 stage "starting build/quorvane"
 exec build/quorvane "$@"

@@ -25,12 +25,3 @@ build() {
     grep -E 'warning:' "$log" || true
     rm -f "$log"
 }
-# mark_tested WHAT: when the work tree is a clean checkout, notes that the
-# tests named WHAT passed on its commit, so that tools/release.sh need not run
-# them again.
-mark_tested() {
-    local commit cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-    [ -z "$(git status --porcelain 2>/dev/null)" ] && commit=$(git rev-parse HEAD 2>/dev/null) || return 0
-    mkdir -p "$cache/tested"
-    touch "$cache/tested/$commit-$1"
-}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvane with its tests and runs the whole
+# Installs what is missing, builds Quorvane with its tests and its Debian
+# package exactly as a release does (tools/packages.sh), and runs the whole
 # suite without needing a display of the caller's: the tests themselves, the
 # same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # minute of fuzzing of the number conversions. About 6 to 10 minutes on two
@@ -7,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stage.sh
+source tools/packages.sh
 jobs=$(nproc)
 # Qt warns when it has no runtime folder, as when started as root.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -23,16 +25,16 @@ quietly cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SA
 build build-asan -j"$jobs"
 
 stage "fuzzer build (clang, libFuzzer) in build-fuzz/"
-quietly env CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
+quietly env CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
 build build-fuzz --target fuzz_number_conversions -j"$jobs"
 
-stage "building the program and its tests in build/"
-quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON \
+stage "building the program, its tests and its Debian package in build/ (as a release does)"
+package_configure linux "$PWD" build -DQUORVANE_ACCURACY=ON \
     -DQUORVANE_SANITIZED_BUILD="$PWD/build-asan" \
     -DQUORVANE_FUZZER="$PWD/build-fuzz/fuzz_number_conversions"
-build build -j"$jobs"
+package_build linux build
 
 stage "running the suite (with the sanitized suite and 60 s of fuzzing; about 3 minutes)"
 ctest --test-dir build --output-on-failure -j"$jobs"
-mark_tested linux
+package_keep_tested linux build
 stage "done"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine, on an X server of their own:
-# - the portable zip holds exactly the program, the Qt and MinGW DLLs and the
-#   licences, and the program starts from the unpacked folder alone;
+# - the portable zip holds exactly the program, the files of the list of
+#   shipped files and the licences, the legacy one imports nothing that
+#   Windows 7 lacks, and the program starts from the unpacked folder alone;
 # - the installer installs silently, with its Start-menu entry, the installed
 #   program starts, and the silent uninstall leaves nothing of ours behind.
 set -euo pipefail
@@ -28,13 +29,17 @@ if [ "${QUORVANE_WINE_VARIANT:-}" = win7 ]; then
 else
     qt=6 libgcc=libgcc_s_seh-1.dll machine="PE32+ executable (GUI) x86-64"
 fi
-expected="LICENSE.txt Qt${qt}Core.dll Qt${qt}Gui.dll Qt${qt}Widgets.dll
-$libgcc libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
-quorvane.exe licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
-licenses/MinGW-GCC-runtime.txt licenses/MinGW-w64-winpthreads.txt"
+# The zip holds the program, our licences and exactly the files of the list
+# of shipped files.
+shipped_list=$here/../../packaging/windows/shipped-files.txt
+shipped=$(sed -e 's/#.*//' "$shipped_list" | awk 'NF == 2 { print $2 }' |
+    sed -e "s/@QT@/$qt/g" -e "s/@LIBGCC@/$libgcc/g")
+[ -n "$shipped" ] || { echo "no file in $shipped_list"; exit 1; }
+expected="$shipped quorvane.exe LICENSE.txt licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
+licenses/MinGW-GCC-runtime.txt licenses/MinGW-w64-winpthreads.txt licenses/Qt-translations.txt"
 contents=$(unzip -Z1 "$zip" | grep -v '/$' | grep -v '^licenses/qt-third-party/' | sort | xargs)
 [ "$contents" = "$(echo $expected | xargs -n1 | sort | xargs)" ] ||
-    { echo "the zip holds: $contents"; exit 1; }
+    { echo "the zip holds: $contents"; echo "expected: $(echo $expected | xargs -n1 | sort | xargs)"; exit 1; }
 unzip -q "$zip" -d "$work/portable"
 # Every third-party component compiled into this Qt has its notice, and no
 # other has one.
@@ -45,6 +50,15 @@ grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$work/portable/licenses/MinGW-GCC-runti
 grep -q "winpthreads" "$work/portable/licenses/MinGW-w64-winpthreads.txt" ||
     { echo "no licence of winpthreads"; exit 1; }
 echo "zip: $contents"
+if [ "$qt" = 5 ]; then
+    # Wine has the newer functions even when it reports Windows 7: read the
+    # import tables of every shipped binary, as shipped, instead.
+    checker=$here/../../tools/windows/check_imports.py
+    python3 "$checker" derive /usr/share/mingw-w64/include "$here/../../tools/windows/post-win7-unguarded.txt" \
+        "$work/post-win7.txt" >/dev/null
+    mapfile -t binaries < <(find "$work/portable" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort)
+    python3 "$checker" check --shipped "$shipped_list" "$work/post-win7.txt" "${binaries[@]}"
+fi
 kind=$(file -b "$work/portable/quorvane.exe")
 [[ $kind == "$machine"* ]] || { echo "quorvane.exe is $kind, not $machine"; exit 1; }
 echo "quorvane.exe: $kind"

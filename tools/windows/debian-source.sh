@@ -2,6 +2,7 @@
 # unpacks Debian's source package into WORK/src and prints its folder, using
 # an apt state of its own below WORK: deb-src entries are derived from the
 # system's binary entries, whose configuration stays untouched.
+# debian_source_folder WORK prints the folder unpacked there.
 debian_source() {
     local package=$1 work=$2 sources file
     mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/src"
@@ -27,9 +28,13 @@ debian_source() {
         cat "$work/apt-source.log" >&2
         return 1
     }
-    local dir
-    dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
-    [ -n "$dir" ] || { echo "$package: source not unpacked" >&2; return 1; }
-    echo "$dir"
+    debian_source_folder "$work"
+}
+
+debian_source_folder() {
+    local dirs
+    mapfile -t dirs < <(find "$1/src" -mindepth 1 -maxdepth 1 -type d)
+    [ ${#dirs[@]} -eq 1 ] || { echo "$1/src: not one unpacked source folder: ${dirs[*]}" >&2; return 1; }
+    echo "${dirs[0]}"
 }
 

@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
 """The third-party components compiled into the Qt that we ship, and their notices.
 
-  qt_notices.py collect-ninja SRC BUILD OUT OUTPUT...
-      For a Qt built with CMake and Ninja: OUTPUT are the shipped binaries as
-      the build names them (bin/Qt6Core.dll, plugins/platforms/qwindows.dll,
-      ...). Every source file and header that went into their objects, and
-      into the objects of the static libraries they link, is read from
-      Ninja's dependency log.
-  qt_notices.py collect-make SRC BUILD OUT MAKEFILE...
-      For a Qt built with qmake: MAKEFILE are the Makefiles (relative to
-      BUILD) of the shipped binaries; their objects' dependency lines and the
-      Makefiles of the static libraries they link give the files.
+  qt_notices.py collect-ninja SRC BUILD OUT SHIPPED QT_MAJOR
+      For a Qt built with CMake and Ninja. The Qt files that the list SHIPPED
+      (packaging/windows/shipped-files.txt) names, and the entry-point library
+      linked into quorvane.exe, are found among the build's outputs; every
+      source file and header that went into their objects, and into the
+      objects of the static libraries they link, is read from Ninja's
+      dependency log.
+  qt_notices.py collect-make SRC BUILD OUT SHIPPED QT_MAJOR
+      For a Qt built with qmake: the Makefiles that build those files give
+      the compile commands, which the compiler runs again to list what each
+      object reads, and the Makefiles of the static libraries they link.
   Both then keep every component of Qt's qt_attribution.json files whose files
   are among those, and write OUT/components.json and OUT/texts/ (each
-  licence text once, under its LicenseId).
+  licence text once, under its LicenseId). A shipped file the build does not
+  make, a Makefile that cannot be read, no component at all, or a component
+  without a licence text is an error.
 
   qt_notices.py notices COMPONENTS OUT
       Writes OUT/THIRD-PARTY-NOTICES.txt (each component with its version,
@@ -32,8 +35,31 @@ import shutil
 import subprocess
 import sys
 
-# Attribution files that describe no code of the binaries.
-SKIPPED_FOLDERS = ("/tests/", "/examples/", "/util/", "/cmake/", "/coin/")
+# Folders of Qt's source whose attribution files describe no code of the
+# binaries; matched against paths inside the source only.
+SKIPPED_FOLDERS = ("tests", "examples", "util", "cmake", "coin")
+# The entry-point library that quorvane.exe links, by Qt major version: not a
+# shipped file of its own, but code of Qt's in the program.
+ENTRY_POINTS = {"6": "lib/libQt6EntryPoint.a", "5": "libqtmain.a"}
+
+
+class NoticeError(Exception):
+    pass
+
+
+def shipped_qt_files(list_path, major):
+    """The Qt files of the shipped list, as (kind, path) with @QT@ filled in."""
+    files = []
+    with open(list_path, encoding="utf-8") as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if len(words) == 2 and words[0] in ("qt", "plugin"):
+                files.append((words[0], words[1].replace("@QT@", major)))
+            elif words and (len(words) != 2 or words[0] not in ("runtime", "translation")):
+                raise NoticeError(f"{list_path}: cannot read the line {line.strip()!r}")
+    if not files:
+        raise NoticeError(f"{list_path} names no Qt file")
+    return files
 
 
 def read_attributions(path):
@@ -47,7 +73,8 @@ def components_of(src, used):
     """The attributed components with a file among the used ones."""
     kept = []
     for root, _, files in os.walk(src):
-        if "qt_attribution.json" not in files or any(s in root + "/" for s in SKIPPED_FOLDERS):
+        inside = os.path.relpath(root, src).split(os.sep)
+        if "qt_attribution.json" not in files or any(s in inside for s in SKIPPED_FOLDERS):
             continue
         for entry in read_attributions(os.path.join(root, "qt_attribution.json")):
             if entry.get("Id") is None:
@@ -70,11 +97,17 @@ def components_of(src, used):
 
 
 def write_components(components, out):
+    if not components:
+        raise NoticeError("no third-party component found in the shipped files: "
+                          "the collection is broken, not the Qt")
     os.makedirs(os.path.join(out, "texts"), exist_ok=True)
     result = []
     for entry in sorted(components, key=lambda e: e["Id"]):
         texts = []
-        for license_file in entry.get("LicenseFile", "").split():
+        license_files = entry.get("LicenseFile", "").split()
+        if not license_files:
+            raise NoticeError(f"{entry['Id']} ({entry['_folder']}) names no licence text")
+        for license_file in license_files:
             source = os.path.join(entry["_folder"], license_file)
             name = re.sub(r"[^\w.-]", "_", f"{entry['Id']}-{os.path.basename(license_file)}")
             shutil.copyfile(source, os.path.join(out, "texts", name))
@@ -87,7 +120,9 @@ def write_components(components, out):
     print(f"{len(result)} components: {', '.join(c['Id'] for c in result)}")
 
 
-def used_files_ninja(build, outputs):
+def used_files_ninja(build, shipped, major):
+    outputs = [("bin/" if kind == "qt" else "plugins/") + path for kind, path in shipped]
+    outputs.append(ENTRY_POINTS[major])
     with open(os.path.join(build, "build.ninja"), encoding="utf-8") as f:
         text = f.read().replace("$\n", "")
     edges = {}
@@ -99,6 +134,9 @@ def used_files_ninja(build, outputs):
             implicit = implicit.partition(" || ")[0]
             for out in head.split(" | ")[0].split():
                 edges[out] = (explicit.split(), implicit.split())
+    missing = [o for o in outputs if o not in edges]
+    if missing:
+        raise NoticeError(f"{build}/build.ninja builds none of {', '.join(missing)}")
     objects, seen, pending = set(), set(), list(outputs)
     while pending:
         target = pending.pop()
@@ -114,20 +152,47 @@ def used_files_ninja(build, outputs):
             if line.startswith("    ")}
 
 
-def used_files_make(build, makefiles):
+def makefiles_of(build, names):
+    """The Makefile.Release that makes each of the files named."""
+    targets = {}
+    for root, _, files in os.walk(os.path.join(build, "src")):
+        if "Makefile.Release" not in files:
+            continue
+        path = os.path.join(root, "Makefile.Release")
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                match = re.match(r"^(?:DESTDIR_)?TARGET\s*=\s*(\S+)\s*$", line)
+                if match:
+                    targets.setdefault(re.split(r"[\\/]", match.group(1))[-1], set()).add(path)
+    found = []
+    for name in names:
+        paths = targets.get(name, set())
+        if len(paths) != 1:
+            raise NoticeError(f"{len(paths)} Makefiles in {build}/src make {name}: {sorted(paths)}")
+        found.append(os.path.relpath(paths.pop(), build))
+    return found
+
+
+def used_files_make(build, shipped, major):
     """Asks the compiler which files each object of the Makefiles reads: make
     prints every compile command (-n -B), and each runs again with -M instead
     of writing its object. qmake's own dependency lines would not do: they
     ignore #if and so name headers of other platforms."""
-    commands, pending, seen = [], list(makefiles), set()
+    names = [os.path.basename(path) for _, path in shipped] + [ENTRY_POINTS[major]]
+    commands, pending, seen = [], makefiles_of(build, names), set()
     while pending:
         makefile = os.path.normpath(os.path.join(build, pending.pop()))
-        if makefile in seen or not os.path.exists(makefile):
+        if makefile in seen:
             continue
+        if not os.path.exists(makefile):
+            raise NoticeError(f"{makefile} is missing")
         seen.add(makefile)
         folder = os.path.dirname(makefile)
-        printed = subprocess.run(["make", "-n", "-B", "-f", os.path.basename(makefile)],
-                                 cwd=folder, capture_output=True, text=True).stdout
+        made = subprocess.run(["make", "-n", "-B", "-f", os.path.basename(makefile)],
+                              cwd=folder, capture_output=True, text=True)
+        if made.returncode:
+            raise NoticeError(f"make -n -f {makefile} failed: {made.stderr[-2000:]}")
+        printed = made.stdout
         for line in printed.replace("\\\n", " ").splitlines():
             words = shlex.split(line) if " -c " in line else []
             if "-o" in words and "-x" not in words:
@@ -183,9 +248,11 @@ def check(components_dir, licenses):
     with open(os.path.join(licenses, "THIRD-PARTY-NOTICES.txt"), encoding="utf-8") as f:
         noticed = set(re.findall(r"^\S.* \(([\w.+-]+)\)(?:, version .*)?$", f.read(), re.M))
     built = {c["Id"] for c in components}
-    problems = [f"compiled in, but no notice: {i}" for i in sorted(built - noticed)]
+    problems = ["the collection lists no component: it cannot be right"] if not built else []
+    problems += [f"compiled in, but no notice: {i}" for i in sorted(built - noticed)]
     problems += [f"a notice, but not compiled in: {i}" for i in sorted(noticed - built)]
     for c in components:
+        problems += [f"{c['Id']}: no licence text"] if not c["Texts"] else []
         problems += [f"{c['Id']}: licence text {t} missing" for t in c["Texts"]
                      if not os.path.exists(os.path.join(licenses, t))]
     for problem in problems:
@@ -195,12 +262,18 @@ def check(components_dir, licenses):
 
 
 def main(argv):
-    if len(argv) >= 5 and argv[0] in ("collect-ninja", "collect-make"):
-        src, build, out, targets = os.path.abspath(argv[1]), argv[2], argv[3], argv[4:]
-        used = (used_files_ninja if argv[0] == "collect-ninja" else used_files_make)(build, targets)
-        used = {os.path.normpath(os.path.join(build, u)) if not os.path.isabs(u) else u
-                for u in used}
-        write_components(components_of(src, used), out)
+    if len(argv) == 6 and argv[0] in ("collect-ninja", "collect-make") and argv[5] in ENTRY_POINTS:
+        src, build, out, major = os.path.abspath(argv[1]), argv[2], argv[3], argv[5]
+        try:
+            shipped = shipped_qt_files(argv[4], major)
+            used = (used_files_ninja if argv[0] == "collect-ninja" else used_files_make)(
+                build, shipped, major)
+            used = {os.path.normpath(os.path.join(build, u)) if not os.path.isabs(u) else u
+                    for u in used}
+            write_components(components_of(src, used), out)
+        except NoticeError as error:
+            print(f"qt_notices.py: {error}", file=sys.stderr)
+            return 1
         return 0
     if len(argv) == 3 and argv[0] == "notices":
         notices(argv[1], argv[2])

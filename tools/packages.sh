@@ -1,0 +1,118 @@
+# The one definition of how each package is built: "linux" (the Debian
+# package), "windows-main" (Qt 6, 64-bit Windows 10 and 11) and
+# "windows-legacy" (Qt 5.15, 32-bit, Windows 7 to 11). The test commands and
+# tools/release.sh build through it and nothing else, so the bytes that the
+# suites pass are the bytes a release ships, and the release can prove it.
+# Sourced after tools/stage.sh.
+#
+# package_configure KIND SRC DIR [CMAKE_ARGS...]
+#     configures a build of the sources SRC in DIR; CMAKE_ARGS add to the
+#     definition (the test commands add their tests' options, nothing that
+#     changes what is shipped), never replace a flag of it.
+# package_build KIND DIR
+#     builds DIR and makes its packages in DIR/packages: the .deb, or the
+#     Windows installer and the portable zip (the zip stored in a fixed order
+#     with the commit's time).
+#
+# Every package is a "Release" build; the compilers' and the toolchain files'
+# flags stay as they are (the legacy build's SSE2 arithmetic and Windows 7
+# target come from its toolchain file), and the source and build folders are
+# mapped out of every file (QUORVANE_REPRODUCIBLE). Configuring, building and
+# packing run with the commit's time as SOURCE_DATE_EPOCH, in UTC, in the
+# C.UTF-8 locale and with umask 022, so two builds of one commit give the
+# same bytes whoever makes them, wherever and whenever.
+
+_packages_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$_packages_repo" log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
+
+# package_env CMD...: runs CMD in the environment that every package is made in.
+package_env() {
+    (
+        umask 022
+        export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=
+        "$@"
+    )
+}
+
+package_configure() {
+    local kind=$1 src=$2 dir=$3
+    shift 3
+    local common=(-DCMAKE_BUILD_TYPE=Release -DQUORVANE_REPRODUCIBLE=ON)
+    case $kind in
+        linux)
+            quietly package_env cmake -S "$src" -B "$dir" "${common[@]}" "$@"
+            ;;
+        windows-main | windows-legacy)
+            local qt toolchain
+            if [ "$kind" = windows-main ]; then
+                qt=$("$src/tools/windows/build-qt.sh" | tail -n1)
+                toolchain=mingw-w64-x86_64.cmake
+            else
+                qt=$("$src/tools/windows/build-qt-legacy.sh" | tail -n1)
+                toolchain=mingw-w64-i686.cmake
+            fi
+            # The program that draws the Windows icon runs on this machine.
+            quietly package_env cmake -S "$src" -B "$dir-icon-writer" -DCMAKE_BUILD_TYPE=Release \
+                -DBUILD_TESTING=OFF
+            quietly package_env cmake --build "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
+            quietly package_env cmake -S "$src" -B "$dir" -G Ninja "${common[@]}" \
+                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
+                -DQT_HOST_PATH=/usr \
+                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+                -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer" "$@"
+            ;;
+        *)
+            echo "package_configure: no package kind $kind" >&2
+            return 2
+            ;;
+    esac
+}
+
+package_build() {
+    local kind=$1 dir=$2
+    build "$dir" -j"$(nproc)"
+    rm -rf "$dir/packages" "$dir/_CPack_Packages"
+    mkdir -p "$dir/packages"
+    case $kind in
+        linux)
+            (cd "$dir" && quietly package_env cpack -G DEB -B "$PWD/packages")
+            ;;
+        windows-main | windows-legacy)
+            (cd "$dir" && quietly package_env cpack -G "NSIS;ZIP" -B "$PWD/packages")
+            # The archive writer stores each file's time and its own order:
+            # store the files sorted, with the commit's time, instead.
+            local zip
+            for zip in "$dir"/packages/*.zip; do
+                package_env python3 "$_packages_repo/tools/windows/normalize_zip.py" "$zip" "$zip.sorted"
+                mv "$zip.sorted" "$zip"
+            done
+            ;;
+    esac
+    rm -rf "$dir/packages/_CPack_Packages"
+    local made
+    made=$(find "$dir/packages" -maxdepth 1 -type f | wc -l)
+    [ "$made" -gt 0 ] || { echo "package_build: no package made in $dir/packages" >&2; return 1; }
+}
+
+# package_files DIR: the packages made in DIR, one a line.
+package_files() {
+    find "$1/packages" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.exe' -o -name '*.zip' \) | sort
+}
+
+# package_keep_tested KIND DIR: after the suites passed on the packages of
+# DIR, keeps them, with their checksums, as the tested packages of the commit
+# that is checked out, for tools/release.sh. Only a clean checkout's count.
+package_keep_tested() {
+    local kind=$1 dir=$2 commit cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
+    [ -z "$(git -C "$_packages_repo" status --porcelain 2>/dev/null)" ] || return 0
+    commit=$(git -C "$_packages_repo" rev-parse HEAD)
+    local kept=$cache/tested/$commit/$kind
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    local file
+    while read -r file; do cp "$file" "$kept/"; done < <(package_files "$dir")
+    (cd "$kept" && sha256sum -- * >SHA256SUMS)
+}
