@@ -152,7 +152,11 @@ set(CPACK_PACKAGE_EXECUTABLES "quorvane;涂装计算器 Quorvane")
 set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-${QUORVANE_WINDOWS_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_DISPLAY_NAME "涂装计算器 Quorvane")
-set(CPACK_NSIS_PACKAGE_NAME "Quorvane ${PROJECT_VERSION}")
+# Names without the version: the Start-menu folder is named after the
+# installer, and the uninstall entry after the registry key, so a newer
+# version installed over this one finds both and keeps one of each.
+set(CPACK_NSIS_PACKAGE_NAME Quorvane)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorvane)
 set(CPACK_NSIS_MUI_ICON ${QUORVANE_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${QUORVANE_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME quorvane.exe)

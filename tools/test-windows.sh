@@ -37,11 +37,17 @@ windows_build() {
     stage "$name: running the test suites under Wine"
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 
-    stage "$name: testing the portable zip and the installer under Wine"
-    local qt
+    stage "$name: testing the portable zip, the installer and an upgrade under Wine"
+    local qt version next
     qt=$(sed -n 's/^QUORVANE_QT_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")
-    QUORVANE_WINE_VARIANT=$variant QUORVANE_QT_NOTICES=$qt/notices \
-        tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots"
+    # The next version, to install over this one: the same build, its version raised.
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    next=${version%.*}.$((${version##*.} + 1))
+    rm -rf "$dir/next-version"
+    (cd "$dir" && quietly package_env cpack -G NSIS -R "$next" -B "$PWD/next-version")
+    NEXT_VERSION=$next QUORVANE_WINE_VARIANT=$variant QUORVANE_QT_NOTICES=$qt/notices \
+        tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots" \
+        "$(ls "$dir"/next-version/quorvane-*.exe)"
     package_keep_tested "$kind" "$dir"
 }
 

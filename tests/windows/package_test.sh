@@ -4,9 +4,12 @@
 #   shipped files and the licences, the legacy one imports nothing that
 #   Windows 7 lacks, and the program starts from the unpacked folder alone;
 # - the installer installs silently, with its Start-menu entry, the installed
-#   program starts, and the silent uninstall leaves nothing of ours behind.
+#   program starts; the next version (the same build with a raised version,
+#   when given, with NEXT_VERSION) installs over it and leaves one program,
+#   one Start-menu entry and one uninstall entry; the silent uninstall leaves
+#   nothing of ours behind.
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2") out=$3
+installer=$(realpath "$1") zip=$(realpath "$2") out=$3 next=${4:+$(realpath "$4")}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../xvfb_lib.sh"
 require_commands wine wineserver unzip Xvfb xwininfo
@@ -76,6 +79,30 @@ echo "Start-menu entry: ${shortcut#"$WINEPREFIX/drive_c/"}"
 WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$installed/quorvane.exe"
 echo "the installed program mapped its window"
 stop_program
+
+# uninstall_entries: the uninstall entries of ours in the registry, one a line.
+uninstall_entries() {
+    grep -ahF 'CurrentVersion\\Uninstall\\' "$WINEPREFIX"/*.reg | grep -i quorvane || true
+}
+if [ -n "$next" ]; then
+    # The next version, installed over this one, replaces it: one program,
+    # one Start-menu entry and one uninstall entry, of the new version.
+    wine "$next" /S
+    wineserver -w
+    programs=$(find "$WINEPREFIX/drive_c" -iname quorvane.exe | wc -l)
+    shortcuts=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' \( -iname '*quorvane*.lnk' -o -iname '涂装计算器*.lnk' \) | wc -l)
+    folders=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -iname '*quorvane*')
+    entries=$(uninstall_entries)
+    echo "after installing the next version over it: $programs program(s), $shortcuts Start-menu entries," \
+        "Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}, uninstall entries: $entries"
+    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$(wc -l <<<"$folders")" -eq 1 ] &&
+        [ "$(wc -l <<<"$entries")" -eq 1 ] || { echo "the upgrade left more than one of them"; exit 1; }
+    grep -ahF -A20 "$entries" "$WINEPREFIX"/*.reg | grep -m1 '"DisplayVersion"' | grep -qF "\"${NEXT_VERSION:?}\"" ||
+        { echo "the uninstall entry is not of version $NEXT_VERSION"; exit 1; }
+    WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$installed/quorvane.exe"
+    echo "the upgraded program mapped its window"
+    stop_program
+fi
 
 wine "$installed/Uninstall.exe" /S
 # The uninstaller copies itself away and finishes on its own: wait for it.
