@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
 
 #include "platform/Controls.h"
 #include "platform/EnterKey.h"
@@ -12,10 +13,13 @@
 
 namespace {
 
+// In the order of FieldRow.
+enum FieldRow { kDryBulbRow, kWetBulbRow, kRowCount };
 constexpr CaptionedFieldPlace kFields[] = {
     {u"Label9", u"干球温度T(℃)：", {240, 360, 1350, 180}, u"Text11", {1920, 360, 900, 270}},
     {u"Label10", u"湿球温度Tw(℃)：", {240, 720, 1440, 180}, u"Text12", {1920, 720, 900, 270}},
 };
+static_assert(std::size(kFields) == kRowCount);
 
 }  // namespace
 
@@ -24,8 +28,8 @@ AirPanel::AirPanel(QWidget *parent)
     PlaceInTwips(this, {8040, 120, 4695, 2535});
 
     const QList<CaptionedField> fields = MakeCaptionedFields(this, kFields);
-    dryBulbBox_ = fields[0].box;
-    wetBulbBox_ = fields[1].box;
+    dryBulbBox_ = fields[kDryBulbRow].box;
+    wetBulbBox_ = fields[kWetBulbRow].box;
     calculate_ = MakeButton(this, QStringLiteral("Command6"), QStringLiteral("计 算"),
                             {3480, 600, 975, 375});
 

@@ -22,7 +22,7 @@ class AirPanel : public PanelFrame {
     QList<QWidget *> TabOrder() const;
 
   private:
-    QLineEdit *Box(AirBox box) const { return box == AirBox::Text11 ? dryBulbBox_ : wetBulbBox_; }
+    QLineEdit *Box(AirBox box) const { return box == AirBox::DryBulb ? dryBulbBox_ : wetBulbBox_; }
 
     QLineEdit *dryBulbBox_, *wetBulbBox_;
     QPushButton *calculate_;

@@ -6,21 +6,21 @@
 #include "platform/NumberConversions.h"
 
 AirOutcome AirOutOfRange() {
-    return AirOutcome::Prompt(kAirOutOfRangeMessage, AirBox::Text11);
+    return AirOutcome::Prompt(kAirOutOfRangeMessage, AirBox::DryBulb);
 }
 
 AirOutcome AirCalculate(const QString &dryBulb, const QString &wetBulb) {
     const bool dryOk = IsFilledNumeric(dryBulb);
     const bool wetOk = IsFilledNumeric(wetBulb);
-    if (!(dryOk && wetOk)) return AirOutcome::Prompt(kAirInputMessage, AirBox::Text11);
+    if (!(dryOk && wetOk)) return AirOutcome::Prompt(kAirInputMessage, AirBox::DryBulb);
 
     const double t = ParseLeadingNumber(dryBulb);
     const double tw = ParseLeadingNumber(wetBulb);
     // Outside 0…50 ℃ the table has no band; the prompt names the range.
     const BandRow *row = FindBand(t);
-    if (!row) return AirOutcome::Prompt(kAirInputMessage, AirBox::Text11);
+    if (!row) return AirOutcome::Prompt(kAirInputMessage, AirBox::DryBulb);
     // A wet bulb warmer than the dry one cannot be, and would read above 100 %.
-    if (tw > t) return AirOutcome::Prompt(kAirWetAboveDryMessage, AirBox::Text11);
+    if (tw > t) return AirOutcome::Prompt(kAirWetAboveDryMessage, AirBox::DryBulb);
 
     // The order is part of the result: 10 × a first, then times the depression.
     // A precomputed 10 × a, or a × Δ first, changes the floored humidity.
@@ -33,7 +33,7 @@ AirOutcome AirCalculate(const QString &dryBulb, const QString &wetBulb) {
     if (!std::isfinite(dewDrop)) return AirOutOfRange();
     const double dewPoint = tw - dewDrop;
     if (!std::isfinite(dewPoint)) return AirOutOfRange();
-    if (humidity < 0) return AirOutcome::Prompt(kAirDepressionTooLargeMessage, AirBox::Text11);
+    if (humidity < 0) return AirOutcome::Prompt(kAirDepressionTooLargeMessage, AirBox::DryBulb);
 
     return AirOutcome::Write({PlainNumberText(FloorNumber(humidity)) + QStringLiteral(" %"),
                               FixedDecimalText(dewPoint, 1) + QStringLiteral(" ℃")});

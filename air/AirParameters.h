@@ -6,7 +6,8 @@
 
 #include "platform/Outcome.h"
 
-enum class AirBox { Text11, Text12 };
+// The panel's boxes, by what they hold: Text11 and Text12 in the window.
+enum class AirBox { DryBulb, WetBulb };
 using AirOutcome = Outcome<AirBox>;
 
 inline const QString kAirInputMessage =

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-#include "platform/QtVersions.h"
+#include "platform/Qt5Qt6Bridge.h"
 
 void UseWindowFont(QApplication &app) {
     // One family that is there on each platform: asking for absent ones costs

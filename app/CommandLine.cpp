@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 #include <string_view>
 
 #include "app/Version.h"
@@ -73,12 +72,32 @@ int QtOptionWords(int argc, char *argv[], int i, std::string_view *name) {
     return 0;
 }
 
-// Ours, as QCommandLineParser reads them when a single dash may start a word.
-const QStringList kOurOptions = {
-    QStringLiteral("-h"), QStringLiteral("--help"),     QStringLiteral("-help"),
-    QStringLiteral("-?"), QStringLiteral("--help-all"), QStringLiteral("-help-all"),
-    QStringLiteral("-v"), QStringLiteral("--version"),  QStringLiteral("-version"),
+// Ours, each with one dash or two, and what it asks for. QCommandLineParser
+// knows "-?" only on Windows; here it is help everywhere.
+enum class OurOption { Help, Version };
+struct OurWord {
+    const char *word;
+    OurOption option;
 };
+constexpr OurWord kOurOptions[] = {
+    {"-h", OurOption::Help},    {"--help", OurOption::Help},       {"-help", OurOption::Help},
+    {"-?", OurOption::Help},    {"--help-all", OurOption::Help},   {"-help-all", OurOption::Help},
+    {"-v", OurOption::Version}, {"--version", OurOption::Version}, {"-version", OurOption::Version},
+};
+
+const OurWord *FindOurOption(const QString &word) {
+    for (const OurWord &ours : kOurOptions)
+        if (word == QLatin1String(ours.word)) return &ours;
+    return nullptr;
+}
+
+CommandLineChoice Refused(const QString &line) {
+    CommandLineChoice choice;
+    choice.exitStatus = 2;
+    choice.answer = line + u'\n';
+    choice.answerIsError = true;
+    return choice;
+}
 
 }  // namespace
 
@@ -97,12 +116,30 @@ CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
     }
     if (ours.size() == 1) return choice;
 
-    // The window's application object needs a display; the options must not.
+    bool help = false;
+    for (qsizetype i = 1; i < ours.size(); ++i) {
+        const QString &word = ours[i];
+        if (!word.startsWith(u'-') || word == QLatin1String("-"))
+            return Refused(
+                QStringLiteral("quorvane: unexpected argument '%1' (try --help)").arg(word));
+        const OurWord *option = FindOurOption(word);
+        if (!option)
+            return Refused(QStringLiteral("quorvane: unknown option '%1' (try --help)").arg(word));
+        help = help || option->option == OurOption::Help;
+    }
+
+    choice.exitStatus = 0;
+    if (!help) {
+        choice.answer =
+            QStringLiteral("quorvane %1\n").arg(QLatin1String(quorvane_version::kVersion));
+        return choice;
+    }
+    // The parser's help names the program from the application object, which
+    // must not need a display as the window's does.
     int coreArgc = 1;
     QCoreApplication app(coreArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(QLatin1String(quorvane_version::kVersion));
-
     QCommandLineParser parser;
     // "-style" is one option, not the letters s, t, y, l and e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -115,29 +152,14 @@ CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
         "\n"
         "Exit status: 0 when the window is closed or after --help and --version; 1 when\n"
         "the window cannot be opened (the reason is printed); 2 for an unknown option."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    for (qsizetype i = 1; i < ours.size(); ++i) {
-        const QString &word = ours[i];
-        if (!word.startsWith(u'-') || word == QLatin1String("-")) {
-            std::fprintf(stderr, "quorvane: unexpected argument '%s' (try --help)\n",
-                         qPrintable(word));
-            return {2, false};
-        }
-        if (!kOurOptions.contains(word)) {
-            std::fprintf(stderr, "quorvane: unknown option '%s' (try --help)\n", qPrintable(word));
-            return {2, false};
-        }
-    }
-    parser.parse(ours);
-    // --help-all is Qt's: it would list only QCoreApplication's options.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return {0, false};
-    }
-    if (parser.isSet(version)) {
-        std::printf("quorvane %s\n", quorvane_version::kVersion);
-        return {0, false};
-    }
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // --help-all is Qt's too, but would list only QCoreApplication's options.
+    choice.answer = parser.helpText();
+    // Qt names the program by the path it was started with, which on Windows
+    // is always the full path of the exe: the usage names it as it is called.
+    const qsizetype usageEnd = choice.answer.indexOf(u'\n');
+    if (choice.answer.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+        choice.answer.replace(0, usageEnd, QStringLiteral("Usage: quorvane [options]"));
     return choice;
 }

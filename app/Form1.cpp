@@ -44,7 +44,7 @@ Form1::Form1()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     setWindowIcon(QuorvaneIcon());
     resize(TwipsToPixels(12855), TwipsToPixels(6210));
 

@@ -2,12 +2,16 @@
 // the Exit button.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class AirPanel;
 class FilmPanel;
 class PaintPanel;
 class QPushButton;
+
+// The window's title; boxes that the program shows without its window carry it too.
+inline const QString kWindowTitle = QStringLiteral("Quorvane");
 
 class Form1 : public QWidget {
     Q_OBJECT

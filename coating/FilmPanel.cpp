@@ -85,7 +85,7 @@ QList<QWidget *> FilmPanel::TabOrder() const {
 }
 
 QLineEdit *FilmPanel::Box(FilmBox box) const {
-    return box == FilmBox::Text1 ? thicknessBox_ : solidsBox_;
+    return box == FilmBox::Thickness ? thicknessBox_ : solidsBox_;
 }
 
 void FilmPanel::Show(const FilmOutcome &outcome) {

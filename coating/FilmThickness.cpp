@@ -23,7 +23,7 @@ FilmOutcome DryComputation(const QString &thickness, const QString &solids) {
 FilmOutcome WetComputation(const QString &thickness, const QString &solids) {
     const double t1 = ParseLeadingNumber(thickness);
     const double t2 = ParseLeadingNumber(solids);
-    if (t2 == 0) return FilmOutcome::Prompt(kZeroSolidsMessage, FilmBox::Text1);
+    if (t2 == 0) return FilmOutcome::Prompt(kZeroSolidsMessage, FilmBox::Thickness);
     const double ratio = t1 / t2;
     if (!std::isfinite(ratio)) return FilmOutOfRange();
     const double wet = ratio * 100;
@@ -40,14 +40,15 @@ FilmOutcome WetComputation(const QString &thickness, const QString &solids) {
 }  // namespace
 
 FilmOutcome FilmOutOfRange() {
-    return FilmOutcome::Prompt(kFilmOutOfRangeMessage, FilmBox::Text1);
+    return FilmOutcome::Prompt(kFilmOutOfRangeMessage, FilmBox::Thickness);
 }
 
 FilmOutcome FilmCalculate(FilmOption selected, const QString &thickness, const QString &solids) {
     if (selected == FilmOption::None) return FilmOutcome::None();
     const bool thicknessOk = IsFilledNumeric(thickness);
     const bool solidsOk = IsFilledNumeric(solids);
-    if (!(thicknessOk && solidsOk)) return FilmOutcome::Prompt(kFilmInputMessage, FilmBox::Text1);
+    if (!(thicknessOk && solidsOk))
+        return FilmOutcome::Prompt(kFilmInputMessage, FilmBox::Thickness);
     return selected == FilmOption::Dry ? DryComputation(thickness, solids)
                                        : WetComputation(thickness, solids);
 }

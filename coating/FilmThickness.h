@@ -9,7 +9,8 @@
 #include "platform/Outcome.h"
 
 enum class FilmOption { None, Dry, Wet };
-enum class FilmBox { Text1, Text2 };
+// The panel's boxes, by what they hold: Text1 and Text2 in the window.
+enum class FilmBox { Thickness, Solids };
 using FilmOutcome = Outcome<FilmBox>;
 
 inline const QString kFilmInputMessage =

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
 
 #include "platform/Controls.h"
 #include "platform/EnterKey.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-// Row by row, left to right.
+// Row by row, left to right, in the order of FieldRow.
+enum FieldRow { kAreaRow, kPackageRow, kDryFilmRow, kSolidsRow, kLossRow, kPriceRow, kRowCount };
 constexpr CaptionedFieldPlace kFields[] = {
     {u"Label12", u"涂装面积(m2)：", {240, 360, 1260, 180}, u"Text3", {1560, 360, 1000, 270}},
     {u"Label15", u"涂料包装(L/桶)：", {3480, 360, 1440, 180}, u"Text6", {4920, 360, 1000, 270}},
@@ -20,6 +22,7 @@ constexpr CaptionedFieldPlace kFields[] = {
     {u"Label14", u"涂料损耗系数：", {240, 1080, 1335, 255}, u"Text5", {1560, 1080, 1000, 270}},
     {u"Label16", u"涂料单价(元/L)", {240, 1440, 1575, 255}, u"Text8", {1560, 1440, 1000, 270}},
 };
+static_assert(std::size(kFields) == kRowCount);
 
 QLabel *GreyHint(QWidget *panel, const QString &name, const QString &caption, Twips place) {
     QLabel *hint = MakeAutoSizeLabel(panel, name, caption, place);
@@ -35,12 +38,12 @@ PaintPanel::PaintPanel(QWidget *parent)
     PlaceInTwips(this, {120, 2880, 7815, 3135});
 
     const QList<CaptionedField> fields = MakeCaptionedFields(this, kFields);
-    areaBox_ = fields[0].box;
-    packageBox_ = fields[1].box;
-    dryFilmBox_ = fields[2].box;
-    solidsBox_ = fields[3].box;
-    lossBox_ = fields[4].box;
-    priceBox_ = fields[5].box;
+    areaBox_ = fields[kAreaRow].box;
+    packageBox_ = fields[kPackageRow].box;
+    dryFilmBox_ = fields[kDryFilmRow].box;
+    solidsBox_ = fields[kSolidsRow].box;
+    lossBox_ = fields[kLossRow].box;
+    priceBox_ = fields[kPriceRow].box;
 
     calculate_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("计 算"),
                             {6600, 360, 975, 375});
@@ -53,9 +56,9 @@ PaintPanel::PaintPanel(QWidget *parent)
              {3360, 1440, 2880, 180});
     // Screen readers go by the order of the controls: each button and hint
     // ends the row it stands in.
-    calculate_->stackUnder(fields[2].caption);
-    reset_->stackUnder(fields[4].caption);
-    lossHint->stackUnder(fields[5].caption);
+    calculate_->stackUnder(fields[kDryFilmRow].caption);
+    reset_->stackUnder(fields[kLossRow].caption);
+    lossHint->stackUnder(fields[kPriceRow].caption);
 
     AddSeparator(QStringLiteral("Line3"), QStringLiteral("Line4"));
 
@@ -99,10 +102,21 @@ QList<QWidget *> PaintPanel::TabOrder() const {
 }
 
 QLineEdit *PaintPanel::Box(PaintBox box) const {
-    // In the order of PaintBox.
-    QLineEdit *const boxes[] = {areaBox_,    dryFilmBox_, lossBox_,
-                                packageBox_, solidsBox_,  priceBox_};
-    return boxes[static_cast<int>(box)];
+    switch (box) {
+        case PaintBox::Area:
+            return areaBox_;
+        case PaintBox::DryFilm:
+            return dryFilmBox_;
+        case PaintBox::LossFactor:
+            return lossBox_;
+        case PaintBox::Package:
+            return packageBox_;
+        case PaintBox::Solids:
+            return solidsBox_;
+        case PaintBox::UnitPrice:
+            return priceBox_;
+    }
+    return areaBox_;
 }
 
 void PaintPanel::Reset() {

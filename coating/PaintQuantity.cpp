@@ -19,7 +19,7 @@ bool LossFactorReadable(const QString &text) {
 }  // namespace
 
 PaintOutcome PaintOutOfRange() {
-    return PaintOutcome::Prompt(kPaintOutOfRangeMessage, PaintBox::Text3);
+    return PaintOutcome::Prompt(kPaintOutOfRangeMessage, PaintBox::Area);
 }
 
 PaintOutcome PaintCalculate(const PaintTexts &texts) {
@@ -31,9 +31,9 @@ PaintOutcome PaintCalculate(const PaintTexts &texts) {
     const bool dryFilmOk = IsFilledNumeric(texts.dryFilm);
     const bool solidsOk = IsFilledNumeric(texts.solids);
     if (!(areaOk && packageOk && dryFilmOk && solidsOk))
-        return PaintOutcome::Prompt(kPaintInputMessage, PaintBox::Text3);
+        return PaintOutcome::Prompt(kPaintInputMessage, PaintBox::Area);
     if (!texts.lossFactor.isEmpty() && !LossFactorReadable(texts.lossFactor))
-        return PaintOutcome::Prompt(kPaintLossFactorMessage, PaintBox::Text5);
+        return PaintOutcome::Prompt(kPaintLossFactorMessage, PaintBox::LossFactor);
 
     const bool withPrice = IsFilledNumeric(texts.unitPrice);
     const double a = ParseLeadingNumber(texts.area);
@@ -42,11 +42,11 @@ PaintOutcome PaintCalculate(const PaintTexts &texts) {
     const double s = ParseLeadingNumber(texts.solids);
     const double u = withPrice ? ParseLeadingNumber(texts.unitPrice) : 0.0;
 
-    if (s == 0) return PaintOutcome::Prompt(kZeroSolidsMessage, PaintBox::Text7);
-    if (p == 0) return PaintOutcome::Prompt(kPaintZeroPackageMessage, PaintBox::Text6);
-    if (withPrice && a == 0) return PaintOutcome::Prompt(kPaintZeroAreaMessage, PaintBox::Text3);
+    if (s == 0) return PaintOutcome::Prompt(kZeroSolidsMessage, PaintBox::Solids);
+    if (p == 0) return PaintOutcome::Prompt(kPaintZeroPackageMessage, PaintBox::Package);
+    if (withPrice && a == 0) return PaintOutcome::Prompt(kPaintZeroAreaMessage, PaintBox::Area);
     if (!std::isfinite(f))
-        return PaintOutcome::Prompt(kPaintLossFactorRangeMessage, PaintBox::Text5);
+        return PaintOutcome::Prompt(kPaintLossFactorRangeMessage, PaintBox::LossFactor);
 
     // Q = ((D / (S × 10)) × F) × A, N = Q / P, C = (Q × U) / A. Each step is
     // checked as it is formed: a later one could turn an overflow into 0.

@@ -17,7 +17,9 @@ struct PaintTexts {
     QString unitPrice;   // Text8, optional, yuan per L
 };
 
-enum class PaintBox { Text3, Text4, Text5, Text6, Text7, Text8 };
+// The panel's boxes, by what they hold; in the window they are Text3, Text4,
+// Text5, Text6, Text7 and Text8, in this order.
+enum class PaintBox { Area, DryFilm, LossFactor, Package, Solids, UnitPrice };
 using PaintOutcome = Outcome<PaintBox>;
 
 inline const QString kPaintInputMessage =

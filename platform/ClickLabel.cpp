@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "platform/QtVersions.h"
+#include "platform/Qt5Qt6Bridge.h"
 
 ClickLabel::ClickLabel(QWidget *parent, const QString &name, const QString &caption, Twips place)
     : QLabel(caption, parent) {

@@ -1,8 +1,18 @@
 #include "platform/ResultLabel.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/Qt5Qt6Bridge.h"
 
 namespace {
 
@@ -35,12 +45,82 @@ QString ForLayout(const QString &text, QList<qsizetype> *origins) {
     return out;
 }
 
+// The index in the laid-out text where the character of the text at index
+// textIndex begins, or where the laid-out text ends.
+int LayoutIndex(const QList<qsizetype> &origins, qsizetype textIndex) {
+    return int(std::lower_bound(origins.begin(), origins.end(), textIndex) - origins.begin());
+}
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+// The copy key goes to the box or the button that has the focus, which a
+// result never takes. While a result has text selected, the copy key in its
+// window copies that instead; any other key, or a click anywhere else in the
+// window, ends the selection, and the key is the focused control's again.
+class SelectedResult : public QObject {
+  public:
+    static void Hold(ResultLabel *label) {
+        // One for each application object, which owns it.
+        static QPointer<SelectedResult> watcher;
+        if (!watcher) {
+            watcher = new SelectedResult(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        if (watcher->label_ && watcher->label_ != label) watcher->label_->ClearSelection();
+        watcher->label_ = label;
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!label_ || !label_->hasSelectedText() || !watched->isWidgetType()) return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != label_->window()) return false;
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress: {
+                auto *key = static_cast<QKeyEvent *>(event);
+                if (key->matches(QKeySequence::Copy)) {
+                    // Claimed as the focused box would claim it, then taken.
+                    event->accept();
+                    if (event->type() == QEvent::KeyPress) label_->CopySelection();
+                    return true;
+                }
+                if (event->type() == QEvent::KeyPress && !IsModifierKey(key->key())) End();
+                return false;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (widget != label_) End();
+                return false;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    using QObject::QObject;
+    void End() {
+        label_->ClearSelection();
+        label_ = nullptr;
+    }
+
+    QPointer<ResultLabel> label_;
+};
+
 }  // namespace
 
 ResultLabel::ResultLabel(QWidget *parent, const QString &name, Twips place, QPoint roomEnd)
     : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selecting text would give the label the focus on a click: a result
+    // stays out of the focus chain, which goes from box to box.
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::IBeamCursor);
     PlaceInTwips(this, place);
     room_ = QRect(pos(), roomEnd - QPoint(1, 1));
     adjustSize();
@@ -53,17 +133,13 @@ ResultLabel::Layout ResultLabel::LayOut(const QString &text, QTextLayout *layout
     // Lines that fit as they are keep the plain label's look.
     const QSize plain =
         metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, text).size();
-    if (plain.width() <= room_.width()) {
-        result.size = plain;
-        result.fits = plain.height() <= room_.height();
-        return result;
-    }
+    result.wrapped = plain.width() > room_.width();
 
-    result.wrapped = true;
+    // The same lines laid out, for drawing a selection and for the mouse.
     layout->setText(ForLayout(text, origins));
     layout->setFont(font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(result.wrapped ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout->setTextOption(option);
     layout->beginLayout();
     qreal widest = 0;
@@ -75,6 +151,11 @@ ResultLabel::Layout ResultLabel::LayOut(const QString &text, QTextLayout *layout
         ++lines;
     }
     layout->endLayout();
+    if (!result.wrapped) {
+        result.size = plain;
+        result.fits = plain.height() <= room_.height();
+        return result;
+    }
     result.size = QSize(int(std::ceil(widest)), lines * metrics.lineSpacing());
     result.fits = widest <= room_.width() && result.size.height() <= room_.height();
     return result;
@@ -102,6 +183,8 @@ QStringList ResultLabel::ShownLines() const {
 }
 
 void ResultLabel::SizeToText() {
+    // A new text starts unselected.
+    ClearSelection();
     QTextLayout layout;
     QList<qsizetype> origins;
     const Layout laidOut = LayOut(text(), &layout, &origins);
@@ -113,12 +196,99 @@ void ResultLabel::SizeToText() {
     update();
 }
 
-void ResultLabel::paintEvent(QPaintEvent *event) {
-    if (!wrapped_) return QLabel::paintEvent(event);
+void ResultLabel::CopyAll() const {
+    QGuiApplication::clipboard()->setText(text());
+}
+
+void ResultLabel::SelectAll() {
+    Select(0, int(text().size()));
+}
+
+void ResultLabel::CopySelection() const {
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(text().mid(selectionStart(), selectedText().size()));
+}
+
+void ResultLabel::ClearSelection() {
+    if (!hasSelectedText()) return;
+    setSelection(0, 0);
+    update();
+}
+
+void ResultLabel::Select(int start, int end) {
+    setSelection(std::min(start, end), std::abs(end - start));
+    if (hasSelectedText()) SelectedResult::Hold(this);
+    update();
+}
+
+int ResultLabel::TextIndexAt(QPoint point) const {
     QTextLayout layout;
     QList<qsizetype> origins;
     LayOut(text(), &layout, &origins);
+    if (layout.lineCount() == 0) return 0;
+    int lineIndex = 0;
+    while (lineIndex + 1 < layout.lineCount() && point.y() >= layout.lineAt(lineIndex + 1).y())
+        ++lineIndex;
+    const int at = layout.lineAt(lineIndex).xToCursor(point.x());
+    return at < origins.size() ? int(origins[at]) : int(text().size());
+}
+
+void ResultLabel::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    anchor_ = TextIndexAt(MousePosition(event));
+    Select(anchor_, anchor_);
+}
+
+void ResultLabel::mouseMoveEvent(QMouseEvent *event) {
+    if (anchor_ < 0 || !(event->buttons() & Qt::LeftButton)) return event->ignore();
+    Select(anchor_, TextIndexAt(MousePosition(event)));
+}
+
+void ResultLabel::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton || anchor_ < 0) return event->ignore();
+    anchor_ = -1;
+    // Where the desktop has a selection clipboard, as X11's middle click.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection())
+        clipboard->setText(text().mid(selectionStart(), selectedText().size()),
+                           QClipboard::Selection);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {
+    if (text().isEmpty()) return event->ignore();
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("复制"), this, &ResultLabel::CopyAll);
+    menu->addAction(QStringLiteral("全选"), this, &ResultLabel::SelectAll);
+    menu->popup(event->globalPos());
+}
+
+void ResultLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    const int selected = selectionStart();
+    if (!wrapped_ && selected < 0) {
+        // As QLabel draws a plain text that nothing of is selected.
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            int(QStyle::visualAlignment(direction, alignment())) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+        return;
+    }
+    QTextLayout layout;
+    QList<qsizetype> origins;
+    LayOut(text(), &layout, &origins);
+    QVector<QTextLayout::FormatRange> selection;
+    if (selected >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = LayoutIndex(origins, selected);
+        range.length = LayoutIndex(origins, selected + selectedText().size()) - range.start;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selection.append(range);
+    }
     painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, QPointF(0, 0));
+    layout.draw(&painter, QPointF(0, 0), selection);
 }

@@ -3,6 +3,11 @@
 // leaves for it, growing downward: between any two Chinese characters and at
 // blanks, but never inside a number or between a number and its unit. A text
 // that does not fit the room even wrapped is refused by Fits.
+//
+// A result can be selected with the mouse and copied with the copy key, and
+// its context menu copies all of it or selects all of it: planners paste the
+// figures into their quotes. It never takes the keyboard focus, so the Tab
+// order and where Enter leaves the focus stay as they are.
 #pragma once
 
 #include <QLabel>
@@ -27,8 +32,20 @@ class ResultLabel : public QLabel {
     // The text of each line as shown.
     QStringList ShownLines() const;
 
+    // The whole text to the clipboard, as shown (the context menu's 复制).
+    void CopyAll() const;
+    // Selects the whole text (the context menu's 全选).
+    void SelectAll();
+    // The selected part to the clipboard (the copy key).
+    void CopySelection() const;
+    void ClearSelection();
+
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
   private:
     struct Layout {
@@ -39,7 +56,12 @@ class ResultLabel : public QLabel {
     // Lays the text out; origins receives, for each character laid out, the
     // index of the character of the text it stands for.
     Layout LayOut(const QString &text, QTextLayout *layout, QList<qsizetype> *origins) const;
+    // The index in the text of the place nearest to the point, as laid out.
+    int TextIndexAt(QPoint point) const;
+    // Makes the selection start..end, in either order, the one the copy key copies.
+    void Select(int start, int end);
 
     QRect room_;
     bool wrapped_ = false;
+    int anchor_ = -1;  // where the mouse started selecting, while its button is down
 };

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/AppFont.h"
@@ -40,6 +42,37 @@ void Click(QWidget *control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+QMenu *OpenContextMenu(QWidget *control, QPoint at) {
+    // QTest's clicks go straight to the control, past the window that turns
+    // a right click into a context menu request: that request is made here.
+    QTest::mousePress(control, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &request);
+    QTest::mouseRelease(control, Qt::RightButton, {}, at);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible()) return menu;
+    return nullptr;
+}
+
+QStringList MenuWords(const QMenu *menu) {
+    static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)|&"));
+    QStringList words;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            words.append(action->text().section(u'\t', 0, 0).remove(accelerator));
+    return words;
+}
+
+void DragAcross(QWidget *control, QPoint from, QPoint to) {
+    QTest::mousePress(control, Qt::LeftButton, {}, from);
+    // Qt 5's QTest moves the cursor instead of sending a move with the button
+    // held: the event is sent here, as the window system would.
+    QMouseEvent move(QEvent::MouseMove, to, control->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, to);
+}
+
 void TypeInto(QLineEdit *field, const QString &text) {
     Click(field);
     field->selectAll();
@@ -54,6 +87,11 @@ void TypeInto(QLineEdit *field, const QString &text) {
             QCoreApplication::sendEvent(field, &event);
         }
     }
+}
+
+void TypeIntoBoxes(QWidget *window, const QStringList &boxes, const QStringList &texts) {
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        TypeInto(Control<QLineEdit>(window, boxes[i]), texts.value(i));
 }
 
 void PressEnter(QWidget *target, Qt::KeyboardModifiers modifiers, bool keypad) {

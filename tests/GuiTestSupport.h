@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QLabel;
+class QMenu;
 
 // Sets the font and the regional settings the tests are written for
 // (Chinese, China), as the program would see them.
@@ -36,9 +37,20 @@ QWidget *FocusedIn(QWidget *window);
 
 // Replaces the box's text by typing into it, as a user would.
 void TypeInto(QLineEdit *field, const QString &text);
+// Types texts[i] into the box of the window named boxes[i], in that order.
+void TypeIntoBoxes(QWidget *window, const QStringList &boxes, const QStringList &texts);
 void PressEnter(QWidget *target, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                 bool keypad = false);
 void Click(QWidget *control);
+
+// Right-clicks the control as a user would, and returns the context menu it
+// opened, or nullptr.
+QMenu *OpenContextMenu(QWidget *control, QPoint at);
+// The words of the menu's entries, without separators, shortcut keys and
+// accelerators ("撤消(&U)\tCtrl+Z" is 撤消, "&Undo" is Undo).
+QStringList MenuWords(const QMenu *menu);
+// Presses the left button at from, moves to to with it held, and releases it.
+void DragAcross(QWidget *control, QPoint from, QPoint to);
 
 struct SeenPrompt {
     QString title;

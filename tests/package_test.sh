@@ -6,6 +6,9 @@
 set -euo pipefail
 build=$1 work=$2
 source "$(dirname "$0")/xvfb_lib.sh"
+# ldconfig is in /usr/sbin, which Debian leaves out of a normal user's PATH:
+# without it the test would be skipped for anyone but root.
+PATH=$PATH:/usr/sbin:/sbin
 require_commands dpkg-deb dpkg objdump ldconfig fc-match apt-get file desktop-file-validate appstreamcli lintian man Xvfb xwininfo
 rm -rf "$work" && mkdir -p "$work/root"
 
@@ -20,8 +23,8 @@ echo "Depends: $depends"
 dpkg-deb -x "$deb" "$work/root"
 # What the dependencies must mean, asked of this system rather than spelt out
 # (Debian releases name their Qt packages differently): the package of every
-# Qt library the program links, the package of Qt's X11 platform plugin, and
-# the package of the Chinese font.
+# Qt library the program links, the package of Qt's X11 platform plugin, the
+# package of the Chinese font, and the package of Qt's Chinese translation.
 needed=()
 for library in $(objdump -p "$work/root/usr/bin/quorvane" | awk '/NEEDED/ && /libQt/ { print $2 }'); do
     path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ { print $NF; exit }')
@@ -34,10 +37,13 @@ plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n1)
 needed+=("$(dpkg -S "$plugin" | cut -d: -f1)")
 font=$(fc-match -f '%{file}' 'Noto Sans CJK SC')
 needed+=("$(dpkg -S "$(realpath "$font")" | cut -d: -f1)")
+translation=$(find /usr/share -path '*/qt6/translations/qtbase_zh_CN.qm' | head -n1)
+[ -n "$translation" ] || { echo "Qt's Chinese translation is not installed here"; exit 1; }
+needed+=("$(dpkg -S "$translation" | cut -d: -f1)")
 for package in "${needed[@]}"; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
 done
-echo "Depends has the packages of the Qt libraries, the platform plugin and the font: ${needed[*]}"
+echo "Depends has the packages of the Qt libraries, the platform plugin, the font and Qt's translation: ${needed[*]}"
 # The dependencies resolve on this system.
 apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; exit 1; }

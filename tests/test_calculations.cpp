@@ -112,7 +112,7 @@ void CalculationsTest::filmPrompts() {
                                          : FilmCalculate(option, thickness, solids);
     QCOMPARE(outcome.kind, OutcomeKind::Prompt);
     QCOMPARE(outcome.message, message);
-    QCOMPARE(outcome.focus, FilmBox::Text1);
+    QCOMPARE(outcome.focus, FilmBox::Thickness);
 }
 
 void CalculationsTest::paint_data() {
@@ -213,7 +213,7 @@ void CalculationsTest::airPrompts() {
     const AirOutcome outcome = AirCalculate(dry, wet);
     QCOMPARE(outcome.kind, OutcomeKind::Prompt);
     QCOMPARE(outcome.message, message);
-    QCOMPARE(outcome.focus, AirBox::Text11);
+    QCOMPARE(outcome.focus, AirBox::DryBulb);
 }
 
 QTEST_APPLESS_MAIN(CalculationsTest)

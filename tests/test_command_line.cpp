@@ -1,17 +1,45 @@
-// Qt's standard options reach Qt and take effect, as in any Qt program; an
-// option that is neither Qt's nor ours ends the program with status 2 before
-// any window opens. Each case starts the program as main does, with its own
-// application object, and reads what it shows.
+// Qt's standard options reach Qt and take effect, as in any Qt program; our
+// help and version end the program with status 0, and an option that is
+// neither Qt's nor ours with status 2, before any window opens. Each case
+// starts the program as main does, with its own application object, and reads
+// what it shows and prints. What Qt says while the window system opens reaches
+// the message handler as it would without the program in between.
 #include <QApplication>
+#include <QMutex>
+#include <QProcess>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "app/ConsoleOrBox.h"
 #include "app/Form1.h"
 #include "app/StartUp.h"
+#include "app/Version.h"
 #include "platform/WindowServices.h"
 
+Q_DECLARE_METATYPE(AnswerWay)
+
 namespace {
+
+const char *gTestProgram = nullptr;  // argv[0], to start this program again
+
+// What QT_DEBUG_PLUGINS has Qt say first, as the message pattern of
+// startOfAProgramOfItsOwn shows it: Qt 6 gives it a category of its own.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+const char *const kPluginFolderMessage =
+    "debug qt.core.plugin.factoryloader: checking directory path";
+#else
+const char *const kPluginFolderMessage =
+    "debug default: QFactoryLoader::QFactoryLoader() checking directory path";
+#endif
 
 struct Started {
     bool shown = false;
@@ -41,6 +69,58 @@ int Run(const QStringList &arguments, Started *started) {
     });
 }
 
+// What the program writes to a standard stream while it lives: the stream
+// goes to a file meanwhile.
+class Captured {
+  public:
+    explicit Captured(std::FILE *stream)
+        : stream_(stream),
+          file_(std::fopen(qPrintable(folder_.filePath(QStringLiteral("stream"))), "w+b")) {
+        std::fflush(stream_);
+        saved_ = dup(fileno(stream_));
+        dup2(fileno(file_), fileno(stream_));
+    }
+    ~Captured() {
+        Release();
+        std::fclose(file_);
+    }
+    Captured(const Captured &) = delete;
+    Captured &operator=(const Captured &) = delete;
+
+    QString Text() {
+        Release();
+        std::rewind(file_);
+        QByteArray text;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
+            text.append(buffer, int(n));
+        return QString::fromLocal8Bit(text).remove(u'\r');
+    }
+
+  private:
+    void Release() {
+        if (saved_ < 0) return;
+        std::fflush(stream_);
+        dup2(saved_, fileno(stream_));
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryDir folder_;
+    std::FILE *stream_, *file_;
+    int saved_ = -1;
+};
+
+struct Message {
+    QtMsgType type;
+    QString category, text;
+};
+QMutex gMessagesGuard;
+QList<Message> gMessages;
+void RecordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    QMutexLocker locker(&gMessagesGuard);
+    gMessages.append({type, QString::fromLatin1(context.category), text});
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -48,8 +128,13 @@ class CommandLineTest : public QObject {
   private slots:
     void qtOptionsTakeEffect_data();
     void qtOptionsTakeEffect();
-    void unknownOptionsEndTheProgram_data();
-    void unknownOptionsEndTheProgram();
+    void optionsEndTheProgram_data();
+    void optionsEndTheProgram();
+    void answersGoWhereTheyCanBeSeen_data();
+    void answersGoWhereTheyCanBeSeen();
+    void startMessagesReachTheUsualHandler();
+    void startOfAProgramOfItsOwn_data();
+    void startOfAProgramOfItsOwn();
 };
 
 void CommandLineTest::qtOptionsTakeEffect_data() {
@@ -98,23 +183,194 @@ void CommandLineTest::qtOptionsTakeEffect() {
     QCOMPARE(seen, expected);
 }
 
-void CommandLineTest::unknownOptionsEndTheProgram_data() {
+void CommandLineTest::optionsEndTheProgram_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("--bogus") << QStringList{"--bogus"};
-    QTest::newRow("-x") << QStringList{"-x"};
+    QTest::addColumn<int>("status");
+    // What standard output shows, at its start, and what standard error shows.
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    const QString help = QStringLiteral("Usage: quorvane [options]\n");
+    const QString version = QStringLiteral("quorvane %1\n").arg(quorvane_version::kVersion);
+    const auto unknown = [](const char *option) {
+        return QStringLiteral("quorvane: unknown option '%1' (try --help)\n").arg(option);
+    };
+    for (const char *option : {"-h", "-?", "--help", "-help", "--help-all", "-help-all"})
+        QTest::newRow(option) << QStringList{option} << 0 << help << QString();
+    for (const char *option : {"-v", "--version", "-version"})
+        QTest::newRow(option) << QStringList{option} << 0 << version << QString();
+    QTest::newRow("help wins over version") << QStringList{"-v", "-?"} << 0 << help << QString();
+    QTest::newRow("a Qt option, then -v")
+        << QStringList{"-style", "fusion", "-v"} << 0 << version << QString();
+
+    for (const char *option :
+         {"--bogus", "-x", "-hh", "--helps", "-??", "--?", "--version=1", "-V", "-H", "---help"})
+        QTest::newRow(option) << QStringList{option} << 2 << QString() << unknown(option);
     // Qt's options that take a value are no options of Qt's without one.
-    QTest::newRow("-style without its value") << QStringList{"-style"};
-    QTest::newRow("-session without its value") << QStringList{"-reverse", "-session"};
-    QTest::newRow("a Qt option, then an unknown one") << QStringList{"-style", "fusion", "-x"};
-    QTest::newRow("a word") << QStringList{"film"};
+    QTest::newRow("-style without its value")
+        << QStringList{"-style"} << 2 << QString() << unknown("-style");
+    QTest::newRow("-session without its value")
+        << QStringList{"-reverse", "-session"} << 2 << QString() << unknown("-session");
+    QTest::newRow("a Qt option, then an unknown one")
+        << QStringList{"-style", "fusion", "-x"} << 2 << QString() << unknown("-x");
+    QTest::newRow("help, then an unknown option")
+        << QStringList{"-?", "-x"} << 2 << QString() << unknown("-x");
+    QTest::newRow("a word") << QStringList{"film"} << 2 << QString()
+                            << QStringLiteral(
+                                   "quorvane: unexpected argument 'film' (try --help)\n");
 }
 
-void CommandLineTest::unknownOptionsEndTheProgram() {
+void CommandLineTest::optionsEndTheProgram() {
     QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
     Started started;
-    QCOMPARE(Run(arguments, &started), 2);
+    Captured out(stdout), err(stderr);
+    const int ended = Run(arguments, &started);
+    const QString printed = out.Text(), said = err.Text();
+    QCOMPARE(ended, status);
     QVERIFY(!started.shown);
+    QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.startsWith(output),
+             qPrintable(printed));
+    QCOMPARE(said, error);
+    if (output.startsWith(QLatin1String("Usage: ")))
+        QVERIFY(printed.contains(QLatin1String("--version")));
 }
 
-QTEST_APPLESS_MAIN(CommandLineTest)
+void CommandLineTest::answersGoWhereTheyCanBeSeen_data() {
+    QTest::addColumn<bool>("redirected");
+    QTest::addColumn<bool>("console");
+    QTest::addColumn<AnswerWay>("way");
+    QTest::newRow("to a file or pipe") << true << false << AnswerWay::Stream;
+    QTest::newRow("to a file, from a console") << true << true << AnswerWay::Stream;
+    QTest::newRow("from a console") << false << true << AnswerWay::Console;
+    QTest::newRow("from the desktop") << false << false << AnswerWay::Box;
+}
+
+void CommandLineTest::answersGoWhereTheyCanBeSeen() {
+    QFETCH(bool, redirected);
+    QFETCH(bool, console);
+    QFETCH(AnswerWay, way);
+    QCOMPARE(ChooseAnswerWay(redirected, console), way);
+}
+
+// Qt's warning about an unknown style, given while the window system opens,
+// reaches the handler that was there before, and the window opens.
+void CommandLineTest::startMessagesReachTheUsualHandler() {
+    {
+        QMutexLocker locker(&gMessagesGuard);
+        gMessages.clear();
+    }
+    const QtMessageHandler usual = qInstallMessageHandler(RecordMessage);
+    Started started;
+    const int status = Run({"-style", "nosuch"}, &started);
+    qInstallMessageHandler(usual);
+    QCOMPARE(status, 0);
+    QVERIFY(started.shown);
+    QMutexLocker locker(&gMessagesGuard);
+    const auto warned = std::find_if(gMessages.begin(), gMessages.end(), [](const Message &m) {
+        return m.text.contains(QLatin1String("invalid style override"));
+    });
+    QVERIFY(warned != gMessages.end());
+    QCOMPARE(warned->type, QtWarningMsg);
+    QCOMPARE(warned->category, QStringLiteral("default"));
+}
+
+// Cases that end the program or need the environment at its start: this
+// program runs again, as the program would (see main).
+void CommandLineTest::startOfAProgramOfItsOwn_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("status");  // -1: ended by Qt itself, which aborts
+    // In the standard error, in this order.
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<int>("lines");  // of the standard error; 0 for any number
+    // Qt's own messages keep their kind and category, and their order: the
+    // platform plugin is loaded before the style is chosen.
+    QTest::newRow("held messages, passed on")
+        << QStringList{"QT_DEBUG_PLUGINS=1", "QT_MESSAGE_PATTERN=%{type} %{category}: %{message}"}
+        << QStringList{"-style", "nosuch"} << true << 0
+        << QStringList{kPluginFolderMessage,
+                       "warning default: QApplication: invalid style override"}
+        << 0;
+    // Qt ends the program at the first warning, which is shown.
+    // (Wine lacks calls that Qt's Windows platform warns about first: those
+    // categories are silenced, as they are none of the user's doing.)
+    QTest::newRow("fatal warnings")
+        << QStringList{"QT_FATAL_WARNINGS=1", "QT_LOGGING_RULES=qt.qpa.*=false"}
+        << QStringList{"-style", "nosuch"} << false << -1 << QStringList{"invalid style override"}
+        << 0;
+    QTest::newRow("a platform that does not exist")
+        << QStringList{"QT_QPA_PLATFORM=bogus"} << QStringList() << false << 1
+        << QStringList{"quorvane: cannot open the window system: ", "\"bogus\""} << 1;
+}
+
+void CommandLineTest::startOfAProgramOfItsOwn() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    QFETCH(int, status);
+    QFETCH(QStringList, said);
+    QFETCH(int, lines);
+#ifdef Q_OS_WIN
+    // A window program without a console gets Qt's own message box with the
+    // reason before the line, and the box waits for a click: this case runs
+    // where there is no such box.
+    if (status == 1) QSKIP("Qt shows its own box before the line on Windows");
+#endif
+    int argc = 1;
+    char name[] = "test_command_line";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    // A runtime folder of its own, so that Qt has no warning about it.
+    QTemporaryDir runtime;
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    settings.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // Qt for Windows writes its messages to the debugger unless told otherwise.
+    settings.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    for (const QString &setting : environment)
+        settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess program;
+    program.setProcessEnvironment(settings);
+    program.start(QString::fromLocal8Bit(gTestProgram), QStringList{"--as-quorvane"} + arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(out.contains(QLatin1String("shown")), shown);
+    const bool normal = program.exitStatus() == QProcess::NormalExit;
+    if (status >= 0) {
+        QVERIFY(normal);
+        QCOMPARE(program.exitCode(), status);
+    } else {
+        // An abort: a signal on Linux, status 3 on Windows.
+        QVERIFY(!normal || (program.exitCode() != 0 && program.exitCode() != 1));
+    }
+    qsizetype from = 0;
+    for (const QString &part : said) {
+        from = err.indexOf(part, from);
+        QVERIFY2(
+            from >= 0,
+            qPrintable(
+                QStringLiteral("not said, or not in order: %1\n%2").arg(part, err.left(2000))));
+    }
+    if (lines) QCOMPARE(err.trimmed().split(u'\n').size(), lines);
+}
+
+// With --as-quorvane, the program itself with the arguments that follow,
+// which says "shown" once its window is shown, and then ends.
+int main(int argc, char *argv[]) {
+    gTestProgram = argv[0];
+    if (argc > 1 && qstrcmp(argv[1], "--as-quorvane") == 0) {
+        argv[1] = argv[0];
+        return RunQuorvane(argc - 1, argv + 1, [](Form1 &) {
+            std::puts("shown");
+            std::fflush(stdout);
+            EndProgram();
+        });
+    }
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_command_line.moc"

@@ -75,8 +75,7 @@ void ScaledWindowTest::longResultsWrapInsideTheirPanel() {
     QFETCH(QString, ending);
     auto window = OpenWindow();
     PromptRecorder prompts;
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        TypeInto(Control<QLineEdit>(window.get(), boxes[i]), texts[i]);
+    TypeIntoBoxes(window.get(), boxes, texts);
     Click(Control<QAbstractButton>(window.get(), button));
     QVERIFY(prompts.seen.isEmpty());
 

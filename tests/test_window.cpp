@@ -1,11 +1,14 @@
 // The window as it opens: its size, title, empty boxes, separator lines, Tab
-// order, captions that fit, and the ways the program ends.
+// order, captions that fit, results that can be copied, and the ways the
+// program ends.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,6 +19,7 @@
 #include "GuiTestSupport.h"
 #include "platform/LineControl.h"
 #include "platform/PanelFrame.h"
+#include "platform/ResultLabel.h"
 #include "platform/WrapLabel.h"
 
 class WindowTest : public QObject {
@@ -35,6 +39,8 @@ class WindowTest : public QObject {
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
     void optionsAreAnnouncedAsRadioButtons();
+    void resultsCanBeCopied_data();
+    void resultsCanBeCopied();
     void exitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
     void saveScreenshot();
@@ -277,6 +283,98 @@ void WindowTest::optionsAreAnnouncedAsRadioButtons() {
         QCOMPARE(bool(announced->state().checked), option == wet);
         QVERIFY(option->focusPolicy() & Qt::TabFocus);
     }
+}
+
+void WindowTest::resultsCanBeCopied_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("option");     // chosen once the boxes are filled
+    QTest::addColumn<QStringList>("boxes");  // in the order Enter walks them
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("part");  // a part of the result to select with the mouse
+    QTest::newRow("film") << "Label6"
+                          << "Option2" << QStringList{"Text1", "Text2"} << QStringList{"250", "20"}
+                          << "1,250.00";
+    // Wrapped within its panel: the number is on the second line.
+    QTest::newRow("paint, wrapped")
+        << "Label18" << QString()
+        << QStringList{"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"}
+        << QStringList{"5000", "20", "100", "50", "2", ""} << "2,000.00";
+    QTest::newRow("paint, two lines")
+        << "Label18" << QString()
+        << QStringList{"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"}
+        << QStringList{"150", "18", "80", "60", "1.2", "35"} << "5.60元/m2";
+    QTest::newRow("humidity") << "Label24" << QString() << QStringList{"Text11", "Text12"}
+                              << QStringList{"20", "15.5"} << "59";
+    QTest::newRow("dew point") << "Label25" << QString() << QStringList{"Text11", "Text12"}
+                               << QStringList{"20", "15.5"} << "11.9";
+}
+
+// Planners paste the results into their quotes: a result's context menu
+// copies all of it as shown, or selects all of it for the copy key; the
+// mouse selects a part of it. The focus stays in the box where Enter left it,
+// and the copy key goes back to that box once the selection ends.
+void WindowTest::resultsCanBeCopied() {
+    QFETCH(QString, label);
+    QFETCH(QString, option);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, values);
+    QFETCH(QString, part);
+    auto window = OpenWindow();
+    PromptRecorder prompts;
+    TypeIntoBoxes(window.get(), boxes, values);
+    if (!option.isEmpty()) Click(Control<QRadioButton>(window.get(), option));
+    PressEnter(Control<QLineEdit>(window.get(), boxes.last()));
+    auto *first = Control<QLineEdit>(window.get(), boxes.first());
+    QCOMPARE(FocusedIn(window.get()), first);
+    QVERIFY(prompts.seen.isEmpty());
+
+    auto *result = Control<ResultLabel>(window.get(), label);
+    const QString shown = result->text();
+    QVERIFY2(shown.contains(part), qPrintable(shown));
+    QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto menuEntry = [&](const QString &word) {
+        QMenu *menu = OpenContextMenu(result, result->rect().center());
+        if (!menu || MenuWords(menu) != QStringList{"复制", "全选"}) return false;
+        menu->actions().at(MenuWords(menu).indexOf(word))->trigger();
+        menu->close();
+        return true;
+    };
+    const auto copyKey = [&] {
+        clipboard->clear();
+        QTest::keyClick(FocusedIn(window.get()), Qt::Key_C, Qt::ControlModifier);
+        return clipboard->text();
+    };
+
+    clipboard->clear();
+    QVERIFY(menuEntry(QStringLiteral("复制")));
+    QCOMPARE(clipboard->text(), shown);
+    QCOMPARE(FocusedIn(window.get()), first);
+
+    QVERIFY(menuEntry(QStringLiteral("全选")));
+    QCOMPARE(result->selectedText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+    QCOMPARE(copyKey(), shown);
+
+    // Dragged across the part, on the line that shows it.
+    const QStringList lines = result->ShownLines();
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const QString &l) { return l.contains(part); });
+    QVERIFY(line != lines.end());
+    const QFontMetrics metrics(result->font());
+    const int y = int(line - lines.begin()) * metrics.lineSpacing() + metrics.lineSpacing() / 2;
+    const qsizetype at = line->indexOf(part);
+    DragAcross(result, QPoint(metrics.horizontalAdvance(line->left(at)) + 1, y),
+               QPoint(metrics.horizontalAdvance(line->left(at + part.size())) - 1, y));
+    QCOMPARE(result->selectedText(), part);
+    QCOMPARE(FocusedIn(window.get()), first);
+    QCOMPARE(copyKey(), part);
+
+    // A click in the box ends the selection: the copy key is the box's again.
+    Click(first);
+    first->selectAll();
+    QVERIFY(!result->hasSelectedText());
+    QCOMPARE(copyKey(), first->text());
+    QCOMPARE(result->text(), shown);
 }
 
 void WindowTest::exitEndsTheProgram() {

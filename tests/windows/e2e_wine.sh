@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Starts the Windows program under Wine on an X server of its own, waits until
 # its window titled Quorvane maps, checks the client area at 96 DPI and at
-# 144 DPI (150 %), and leaves a screenshot of each behind.
+# 144 DPI (150 %), and leaves a screenshot of each behind, and one of a box's
+# context menu. Then asks for the help, the version and an unknown option the
+# way a user does from the desktop, with no console and nothing redirected:
+# each answer must show in a message box, and the exit status must follow
+# once the box is closed.
 set -euo pipefail
 program=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 source "$here/../xvfb_lib.sh"
-require_commands wine wineserver Xvfb xwininfo import
+require_commands wine wineserver Xvfb xwininfo import xdotool xclip
 
 source "$here/../../tools/windows/wine-env.sh"
 # A prefix that cannot be made stops the test here, with its message.
@@ -32,11 +36,67 @@ check_window() {
     wait_until_stable import -window root -crop "$size+$left+$top" +repage rgb:-
     import -window root -crop "$size+$left+$top" +repage "$shot"
     echo "screenshot: $shot"
+    if [ -n "${5:-}" ]; then
+        # Qt's own texts: the context menu of the first box (Text1, 177,65
+        # from the client area's corner at 96 DPI), in Chinese.
+        xdotool mousemove $((left + 177)) $((top + 65)) click 3
+        sleep 2
+        import -window root -crop "400x300+$((left + 150))+$((top + 40))" +repage "$out/$5"
+        echo "screenshot of the box's context menu: $out/$5"
+        xdotool key Escape
+    fi
     stop_program
     wineserver -w
 }
 
-check_window 857 414 quorvane-wine.png "at 96 DPI"
+check_window 857 414 quorvane-wine.png "at 96 DPI" quorvane-wine-menu.png
+
+# check_answer_box OPTION STATUS TEXT SCREENSHOT: the answer to OPTION shows in
+# a box that holds TEXT (a fixed string); closed with Enter, the program ends
+# with STATUS. The box's text is read from the clipboard, where Ctrl+C in a Qt
+# message box puts it. /dev/null is a character device for Windows, like the
+# nothing a program started from the desktop has, not a file it prints to.
+check_answer_box() {
+    local option=$1 status=$2 text=$3 shot=$out/$4
+    WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program" "$option" </dev/null >/dev/null 2>&1
+    local width height left top
+    width=$(window_field "  Width:") height=$(window_field "  Height:")
+    left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
+    wait_until_stable import -window root -crop "${width}x$height+$left+$top" +repage rgb:-
+    import -window root -crop "${width}x$height+$left+$top" +repage "$shot"
+    echo "$option: a box of ${width}x$height, screenshot: $shot"
+    local id
+    id=$(xdotool search --onlyvisible --name '^Quorvane$' | head -n1)
+    # Keys go to the focused window: Wine takes no synthetic events sent to one.
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    printf '' | xclip -selection clipboard
+    local copied=
+    for _ in $(seq 50); do
+        xdotool key ctrl+c
+        sleep 0.2
+        copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
+        [ -n "$copied" ] && break
+    done
+    grep -qF -- "$text" <<<"$copied" ||
+        { printf '%s: the box does not say "%s"; it says:\n%s\n' "$option" "$text" "$copied"; exit 1; }
+    xdotool key Return
+    local got=0
+    wait "$_app_pid" || got=$?
+    _app_pid=
+    [ "$got" -eq "$status" ] || { echo "$option: exit status $got after the box, not $status"; exit 1; }
+    echo "$option: the box says \"$text\"; closed, the program ended with status $got"
+    wineserver -w
+}
+# Started with its output going to a pipe, as from a script, it prints there.
+printed=$(wine "$program" --version 2>/dev/null | tr -d '\r')
+[ "$printed" = "quorvane $QUORVANE_EXPECTED_VERSION" ] || { echo "--version into a pipe printed: $printed"; exit 1; }
+got=0
+said=$(wine "$program" --bogus 2>&1 >/dev/null | tr -d '\r') || got=$?
+[ "$said" = "quorvane: unknown option '--bogus' (try --help)" ] || { echo "--bogus into a pipe said: $said"; exit 1; }
+echo "into a pipe: --version printed \"$printed\", --bogus said \"$said\""
+check_answer_box --help 0 "Usage: quorvane" quorvane-wine-help.png
+check_answer_box --version 0 "quorvane $QUORVANE_EXPECTED_VERSION" quorvane-wine-version.png
+check_answer_box --bogus 2 "quorvane: unknown option '--bogus' (try --help)" quorvane-wine-error.png
 
 # At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
 # copy of the prefix, so that the prepared one keeps 96 DPI.

@@ -105,7 +105,14 @@ def write_components(components, out):
     for entry in sorted(components, key=lambda e: e["Id"]):
         texts = []
         license_files = entry.get("LicenseFile", "").split()
-        if not license_files:
+        if not license_files and entry.get("License") == "Public Domain" and entry.get("Copyright"):
+            # Code in the public domain has no licence text: its dedication,
+            # which Qt keeps as its copyright, is the text shipped.
+            name = re.sub(r"[^\w.-]", "_", f"{entry['Id']}-PUBLIC-DOMAIN.txt")
+            with open(os.path.join(out, "texts", name), "w", encoding="utf-8") as f:
+                f.write(entry["Copyright"].strip() + "\n")
+            texts.append(name)
+        elif not license_files:
             raise NoticeError(f"{entry['Id']} ({entry['_folder']}) names no licence text")
         for license_file in license_files:
             source = os.path.join(entry["_folder"], license_file)

@@ -1,6 +1,7 @@
-#include "platform/QtVersions.h"
+#include "platform/Qt5Qt6Bridge.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 
 void ScaleToScreensAsQt6Does() {
@@ -32,5 +33,13 @@ QStringList FontFamilies(QFontDatabase::WritingSystem writingSystem) {
     return QFontDatabase().families(writingSystem);
 #else
     return QFontDatabase::families(writingSystem);
+#endif
+}
+
+QString QtTranslationsFolder() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
 }

@@ -1,9 +1,10 @@
-// The few places where Qt 5.15, which the legacy Windows build uses, differs
-// from Qt 6.
+// The bridge between Qt 5.15, which the legacy Windows build uses, and Qt 6:
+// the few calls that differ between them, each behind one function.
 #pragma once
 
 #include <QFontDatabase>
 #include <QPoint>
+#include <QString>
 #include <QStringList>
 
 class QMouseEvent;
@@ -19,3 +20,7 @@ QStringList FontFamilies(QFontDatabase::WritingSystem writingSystem);
 
 // Where the mouse event happened, in the receiving widget's coordinates.
 QPoint MousePosition(const QMouseEvent *event);
+
+// The folder of Qt's own translations (qtbase_*.qm) in the Qt installation
+// the program runs on.
+QString QtTranslationsFolder();
