@@ -108,6 +108,21 @@ install(TARGETS quorvane RUNTIME DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
+# The Debian source version the Qt was built from, revision and all: the
+# cache names each Qt build by it (tools/windows/qt-cache.sh).
+get_filename_component(_qt_prefix ${QUORVANE_QT_BIN}/.. ABSOLUTE)
+get_filename_component(_qt_prefix ${_qt_prefix} NAME)
+if(NOT _qt_prefix MATCHES "^qt-mingw(32|64)-(.+)-[0-9a-f]+$")
+    message(FATAL_ERROR "${QUORVANE_QT_BIN}/.. is no Qt built by tools/windows/build-qt*.sh")
+endif()
+set(QUORVANE_QT_SOURCE_VERSION ${CMAKE_MATCH_2})
+# And the Debian source package and version of the translation shipped.
+set(_translations_package qt${QT_VERSION_MAJOR}-translations-l10n)
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(_translations_package qttranslations5-l10n)
+endif()
+execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${_translations_package}
+                OUTPUT_VARIABLE QUORVANE_QT_TRANSLATIONS_SOURCE COMMAND_ERROR_IS_FATAL ANY)
 set(QUORVANE_QT_DLL_NAMES "Qt${QT_VERSION_MAJOR}Core.dll, Qt${QT_VERSION_MAJOR}Gui.dll, Qt${QT_VERSION_MAJOR}Widgets.dll")
 configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
@@ -137,11 +152,7 @@ install(FILES ${_runtime_copyright} DESTINATION licenses RENAME MinGW-GCC-runtim
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses
         RENAME MinGW-w64-winpthreads.txt)
 # Qt's Chinese texts: GPL-3.0 with the Qt exception, as Debian states it.
-set(_translations_copyright /usr/share/doc/qt${QT_VERSION_MAJOR}-translations-l10n/copyright)
-if(QT_VERSION_MAJOR EQUAL 5)
-    set(_translations_copyright /usr/share/doc/qttranslations5-l10n/copyright)
-endif()
-install(FILES ${_translations_copyright} DESTINATION licenses RENAME Qt-translations.txt)
+install(FILES /usr/share/doc/${_translations_package}/copyright DESTINATION licenses RENAME Qt-translations.txt)
 install(CODE "
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/LGPL-3.txt\")
     file(RENAME \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3\" \"\${CMAKE_INSTALL_PREFIX}/licenses/GPL-3.txt\")

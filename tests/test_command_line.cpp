@@ -297,10 +297,14 @@ void CommandLineTest::startOfAProgramOfItsOwn_data() {
     // Qt ends the program at the first warning, which is shown.
     // (Wine lacks calls that Qt's Windows platform warns about first: those
     // categories are silenced, as they are none of the user's doing.)
-    QTest::newRow("fatal warnings")
-        << QStringList{"QT_FATAL_WARNINGS=1", "QT_LOGGING_RULES=qt.qpa.*=false"}
-        << QStringList{"-style", "nosuch"} << false << -1 << QStringList{"invalid style override"}
-        << 0;
+    QStringList fatal{"QT_FATAL_WARNINGS=1", "QT_LOGGING_RULES=qt.qpa.*=false"};
+#ifndef Q_OS_WIN
+    // In a locale that is not UTF-8, Qt 6.8 warns first that it uses C.UTF-8
+    // instead: the case runs in a UTF-8 locale, whatever the caller's.
+    fatal << "LC_ALL=C.UTF-8";
+#endif
+    QTest::newRow("fatal warnings") << fatal << QStringList{"-style", "nosuch"} << false << -1
+                                    << QStringList{"invalid style override"} << 0;
     QTest::newRow("a platform that does not exist")
         << QStringList{"QT_QPA_PLATFORM=bogus"} << QStringList() << false << 1
         << QStringList{"quorvane: cannot open the window system: ", "\"bogus\""} << 1;

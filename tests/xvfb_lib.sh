@@ -4,11 +4,17 @@
 _xvfb_pid= _app_pid= _fdfile=
 
 # require_commands CMD...: ends the test as skipped (status 77) when one of
-# the commands is missing here.
+# the commands is missing here, or as failed when QUORVANE_REQUIRE_ALL is set,
+# as the README's test commands set it: what they keep as tested must have
+# passed every test.
 require_commands() {
     local missing=()
     for command in "$@"; do command -v "$command" >/dev/null || missing+=("$command"); done
     if [ ${#missing[@]} -gt 0 ]; then
+        if [ -n "${QUORVANE_REQUIRE_ALL:-}" ]; then
+            echo "failed: ${missing[*]} not installed"
+            exit 1
+        fi
         echo "skipped: ${missing[*]} not installed"
         exit 77
     fi

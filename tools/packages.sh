@@ -23,8 +23,13 @@
 # same bytes whoever makes them, wherever and whenever.
 
 _packages_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+# In a checkout, always the commit's time, whatever the caller's environment
+# says. In the source archive, which has no history, git archive gave every
+# file the commit's time.
+if git -C "$_packages_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     SOURCE_DATE_EPOCH=$(git -C "$_packages_repo" log -1 --format=%ct)
+else
+    SOURCE_DATE_EPOCH=$(stat -c %Y "$_packages_repo/CMakeLists.txt")
 fi
 export SOURCE_DATE_EPOCH
 
@@ -40,10 +45,12 @@ package_env() {
 package_configure() {
     local kind=$1 src=$2 dir=$3
     shift 3
+    # --fresh: nothing of an earlier configure of DIR (a BUILD_TESTING=OFF, a
+    # flag given by hand) survives into the definition.
     local common=(-DCMAKE_BUILD_TYPE=Release -DQUORVANE_REPRODUCIBLE=ON)
     case $kind in
         linux)
-            quietly package_env cmake -S "$src" -B "$dir" "${common[@]}" "$@"
+            quietly package_env cmake --fresh -S "$src" -B "$dir" "${common[@]}" "$@"
             ;;
         windows-main | windows-legacy)
             local qt toolchain
@@ -55,10 +62,10 @@ package_configure() {
                 toolchain=mingw-w64-i686.cmake
             fi
             # The program that draws the Windows icon runs on this machine.
-            quietly package_env cmake -S "$src" -B "$dir-icon-writer" -DCMAKE_BUILD_TYPE=Release \
+            quietly package_env cmake --fresh -S "$src" -B "$dir-icon-writer" -DCMAKE_BUILD_TYPE=Release \
                 -DBUILD_TESTING=OFF
             quietly package_env cmake --build "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
-            quietly package_env cmake -S "$src" -B "$dir" -G Ninja "${common[@]}" \
+            quietly package_env cmake --fresh -S "$src" -B "$dir" -G Ninja "${common[@]}" \
                 -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
                 -DQT_HOST_PATH=/usr \
                 -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
@@ -73,7 +80,7 @@ package_configure() {
 
 package_build() {
     local kind=$1 dir=$2
-    build "$dir" -j"$(nproc)"
+    package_env build "$dir" -j"$(nproc)"
     rm -rf "$dir/packages" "$dir/_CPack_Packages"
     mkdir -p "$dir/packages"
     case $kind in
@@ -107,7 +114,8 @@ package_files() {
 # that is checked out, for tools/release.sh. Only a clean checkout's count.
 package_keep_tested() {
     local kind=$1 dir=$2 commit cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-    [ -z "$(git -C "$_packages_repo" status --porcelain 2>/dev/null)" ] || return 0
+    git -C "$_packages_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+    [ -z "$(git -C "$_packages_repo" status --porcelain)" ] || return 0
     commit=$(git -C "$_packages_repo" rev-parse HEAD)
     local kept=$cache/tested/$commit/$kind
     rm -rf "$kept"

@@ -11,19 +11,24 @@ source tools/stage.sh
 source tools/packages.sh
 jobs=$(nproc)
 
+# Here every test must run: one that lacks a tool fails instead of skipping.
+export QUORVANE_REQUIRE_ALL=1
+
 stage "installing what is missing"
 tools/install-deps.sh windows
 
 stage "Qt 6 for 64-bit Windows (built once; the first time takes about 14 minutes)"
-stage "Qt 6 for 64-bit Windows: $(tools/windows/build-qt.sh | tail -n1)"
+qt=$(tools/windows/build-qt.sh | tail -n1)
+stage "Qt 6 for 64-bit Windows: $qt"
 stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 14 minutes)"
-stage "Qt 5.15 for 32-bit Windows: $(tools/windows/build-qt-legacy.sh | tail -n1)"
+qt=$(tools/windows/build-qt-legacy.sh | tail -n1)
+stage "Qt 5.15 for 32-bit Windows: $qt"
 
 # windows_build KIND NAME DIR WINE_VARIANT: builds, packs and tests one Windows build.
 windows_build() {
     local kind=$1 name=$2 dir=$3 variant=$4
     stage "$name: building Quorvane, its tests and its packages in $dir/"
-    package_configure "$kind" "$PWD" "$dir"
+    package_configure "$kind" "$PWD" "$dir" -DBUILD_TESTING=ON
     package_build "$kind" "$dir"
     local installer zip
     installer=$(ls "$dir"/packages/quorvane-*.exe)
@@ -35,7 +40,7 @@ windows_build() {
     tools/windows/wine-prefix.sh "desktop${variant:+-$variant}" >/dev/null
 
     stage "$name: running the test suites under Wine"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
 
     stage "$name: testing the portable zip, the installer and an upgrade under Wine"
     local qt version next

@@ -17,6 +17,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
 fi
 
+# Here every test must run: one that lacks a tool fails instead of skipping.
+export QUORVANE_REQUIRE_ALL=1
+
 stage "installing what is missing"
 tools/install-deps.sh test
 
@@ -29,12 +32,12 @@ quietly env CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebIn
 build build-fuzz --target fuzz_number_conversions -j"$jobs"
 
 stage "building the program, its tests and its Debian package in build/ (as a release does)"
-package_configure linux "$PWD" build -DQUORVANE_ACCURACY=ON \
+package_configure linux "$PWD" build -DBUILD_TESTING=ON -DQUORVANE_ACCURACY=ON \
     -DQUORVANE_SANITIZED_BUILD="$PWD/build-asan" \
     -DQUORVANE_FUZZER="$PWD/build-fuzz/fuzz_number_conversions"
 package_build linux build
 
 stage "running the suite (with the sanitized suite and 60 s of fuzzing; about 3 minutes)"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 package_keep_tested linux build
 stage "done"

@@ -93,6 +93,7 @@ printed=$(wine "$program" --version 2>/dev/null | tr -d '\r')
 got=0
 said=$(wine "$program" --bogus 2>&1 >/dev/null | tr -d '\r') || got=$?
 [ "$said" = "quorvane: unknown option '--bogus' (try --help)" ] || { echo "--bogus into a pipe said: $said"; exit 1; }
+[ "$got" -eq 2 ] || { echo "--bogus into a pipe ended with status $got, not 2"; exit 1; }
 echo "into a pipe: --version printed \"$printed\", --bogus said \"$said\""
 check_answer_box --help 0 "Usage: quorvane" quorvane-wine-help.png
 check_answer_box --version 0 "quorvane $QUORVANE_EXPECTED_VERSION" quorvane-wine-version.png

@@ -81,9 +81,14 @@ echo "the installed program mapped its window"
 stop_program
 
 # uninstall_entries: the uninstall entries of ours in the registry, one a line.
+# grep: 0 found, 1 none (an empty answer), anything else an error of its own.
 uninstall_entries() {
-    grep -ahF 'CurrentVersion\\Uninstall\\' "$WINEPREFIX"/*.reg | grep -i quorvane || true
+    local status=0
+    grep -ahF 'CurrentVersion\\Uninstall\\' "$WINEPREFIX"/*.reg | grep -i quorvane || status=$?
+    [ "$status" -le 1 ] || { echo "reading the registry failed (grep: $status)" >&2; return 1; }
 }
+# count_lines TEXT: its non-empty lines (wc -l counts one for an empty text).
+count_lines() { grep -c . <<<"$1" || true; }
 if [ -n "$next" ]; then
     # The next version, installed over this one, replaces it: one program,
     # one Start-menu entry and one uninstall entry, of the new version.
@@ -95,8 +100,8 @@ if [ -n "$next" ]; then
     entries=$(uninstall_entries)
     echo "after installing the next version over it: $programs program(s), $shortcuts Start-menu entries," \
         "Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}, uninstall entries: $entries"
-    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$(wc -l <<<"$folders")" -eq 1 ] &&
-        [ "$(wc -l <<<"$entries")" -eq 1 ] || { echo "the upgrade left more than one of them"; exit 1; }
+    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$(count_lines "$folders")" -eq 1 ] &&
+        [ "$(count_lines "$entries")" -eq 1 ] || { echo "the upgrade did not leave exactly one of each"; exit 1; }
     grep -ahF -A20 "$entries" "$WINEPREFIX"/*.reg | grep -m1 '"DisplayVersion"' | grep -qF "\"${NEXT_VERSION:?}\"" ||
         { echo "the uninstall entry is not of version $NEXT_VERSION"; exit 1; }
     WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$installed/quorvane.exe"
