@@ -3,11 +3,14 @@
 # also those the test suite needs, with "package" those that building the
 # Debian package needs, with "bench" those the benchmarks need, and with
 # "windows" those that building Qt and Quorvane for Windows and testing them
-# under Wine need. Only what is missing is installed; as a normal user the
-# installation goes through sudo.
+# under Wine need, and with "chroot" those that tools/test-debian.sh needs to
+# make Debian chroots and test the package in them. Only what is missing is
+# installed; as a normal user the installation goes through sudo.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk)
+# qt6-translations-l10n: Qt's own texts (a box's context menu) in Chinese.
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk
+          qt6-translations-l10n)
 case "${1:-}" in
     test)
         packages+=(xvfb xauth x11-utils qt6-wayland locales dpkg-dev file desktop-file-utils appstream lintian man-db clang
@@ -23,7 +26,11 @@ case "${1:-}" in
         # The installer is a 32-bit program: Wine runs it with wine32.
         packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-common dpkg-dev
                    ninja-build make python3 file wine wine64 wine32:i386 fonts-wine nsis zip unzip
-                   xvfb xauth x11-utils imagemagick qt6-translations-l10n qttranslations5-l10n)
+                   xvfb xauth x11-utils xdotool xclip imagemagick qt6-translations-l10n qttranslations5-l10n)
+        ;;
+    chroot)
+        # The package's window in a chroot maps on an X server of this machine.
+        packages+=(mmdebstrap piuparts debian-archive-keyring xvfb x11-utils)
         ;;
 esac
 
@@ -46,8 +53,18 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The number tests also run under a German locale, where "," is the decimal
-# separator, to show that typed numbers are read the same everywhere.
-if [ "${1:-}" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    as_root locale-gen >/dev/null
+# separator, to show that typed numbers are read the same everywhere; Qt's
+# texts are checked to be Chinese under a Chinese, an American English and
+# the C locale.
+if [ "${1:-}" = test ]; then
+    generate=()
+    for locale in de_DE zh_CN en_US; do
+        locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$" || generate+=("$locale")
+    done
+    if [ ${#generate[@]} -gt 0 ]; then
+        for locale in "${generate[@]}"; do
+            as_root sed -i "s/^# *\($locale.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        done
+        as_root locale-gen >/dev/null
+    fi
 fi
