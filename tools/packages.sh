@@ -55,10 +55,10 @@ package_configure() {
         windows-main | windows-legacy)
             local qt toolchain
             if [ "$kind" = windows-main ]; then
-                qt=$("$src/tools/windows/build-qt.sh" | tail -n1)
+                qt=$(package_env "$src/tools/windows/build-qt.sh" | tail -n1)
                 toolchain=mingw-w64-x86_64.cmake
             else
-                qt=$("$src/tools/windows/build-qt-legacy.sh" | tail -n1)
+                qt=$(package_env "$src/tools/windows/build-qt-legacy.sh" | tail -n1)
                 toolchain=mingw-w64-i686.cmake
             fi
             # The program that draws the Windows icon runs on this machine.

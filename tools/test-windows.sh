@@ -18,10 +18,12 @@ stage "installing what is missing"
 tools/install-deps.sh windows
 
 stage "Qt 6 for 64-bit Windows (built once; the first time takes about 14 minutes)"
-qt=$(tools/windows/build-qt.sh | tail -n1)
+# In the package environment: the Qt builds read apt's answers, which a
+# user's language would translate.
+qt=$(package_env tools/windows/build-qt.sh | tail -n1)
 stage "Qt 6 for 64-bit Windows: $qt"
 stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 14 minutes)"
-qt=$(tools/windows/build-qt-legacy.sh | tail -n1)
+qt=$(package_env tools/windows/build-qt-legacy.sh | tail -n1)
 stage "Qt 5.15 for 32-bit Windows: $qt"
 
 # windows_build KIND NAME DIR WINE_VARIANT: builds, packs and tests one Windows build.
