@@ -27,17 +27,19 @@ dpkg-deb -x "$deb" "$work/root"
 # package of the Chinese font, and the package of Qt's Chinese translation.
 needed=()
 for library in $(objdump -p "$work/root/usr/bin/quorvane" | awk '/NEEDED/ && /libQt/ { print $2 }'); do
-    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ { print $NF; exit }')
+    # awk reads to the end: leaving early would end ldconfig by SIGPIPE, a
+    # failed pipeline under pipefail, at random.
+    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && !p { p = $NF } END { print p }')
     [ -n "$path" ] || { echo "$library is not installed here"; exit 1; }
     needed+=("$(dpkg -S "$(realpath "$path")" | cut -d: -f1)")
 done
 [ ${#needed[@]} -ge 3 ] || { echo "the program links only these Qt libraries' packages: ${needed[*]}"; exit 1; }
-plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n1)
+plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
 [ -n "$plugin" ] || { echo "Qt's X11 platform plugin is not installed here"; exit 1; }
 needed+=("$(dpkg -S "$plugin" | cut -d: -f1)")
 font=$(fc-match -f '%{file}' 'Noto Sans CJK SC')
 needed+=("$(dpkg -S "$(realpath "$font")" | cut -d: -f1)")
-translation=$(find /usr/share -path '*/qt6/translations/qtbase_zh_CN.qm' | head -n1)
+translation=$(find /usr/share -path '*/qt6/translations/qtbase_zh_CN.qm' -print -quit)
 [ -n "$translation" ] || { echo "Qt's Chinese translation is not installed here"; exit 1; }
 needed+=("$(dpkg -S "$translation" | cut -d: -f1)")
 for package in "${needed[@]}"; do
