@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Prepares a Wine prefix of Quorvane's own and prints its path: "offscreen"
 # has no graphics driver at all, for the Qt Test suites, which draw only into
-# their own images; "desktop" draws on the X server in DISPLAY. Both are
-# 64-bit prefixes of Wine's default Windows version; with "-win7" after the
-# kind, the prefix is a 32-bit one that reports Windows 7, for the legacy
-# build. Latin text gets Wine's Tahoma, and the Chinese fonts a Windows
+# their own images; "desktop" draws on the X server in DISPLAY, and so does
+# "bench", the benchmarks' own, whose wineserver they end without ending a
+# test's programs. All are 64-bit prefixes of Wine's default Windows version;
+# with "-win7" after the kind, the prefix is a 32-bit one that reports
+# Windows 7, for the legacy build. Latin text gets Wine's Tahoma, and the Chinese fonts a Windows
 # program asks for (Microsoft YaHei, SimSun, NSimSun) are the Noto CJK font of
 # this machine.
 set -euo pipefail
-kind=${1:?usage: wine-prefix.sh offscreen|desktop|offscreen-win7|desktop-win7}
+kind=${1:?usage: wine-prefix.sh offscreen|desktop|bench[-win7]}
 case $kind in
-    offscreen | desktop) ;;
-    offscreen-win7 | desktop-win7) export WINEARCH=win32 ;;
+    offscreen | desktop | bench) ;;
+    offscreen-win7 | desktop-win7 | bench-win7) export WINEARCH=win32 ;;
     *) echo "wine-prefix.sh: no prefix kind $kind" >&2; exit 2 ;;
 esac
 cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Start-up benchmark of the two Windows builds under Wine. Not a test: it
+# prints figures.
+#
+# Each build (the main one on Qt 6, the legacy one on Qt 5.15) is built as
+# its packages are and installed as the portable zip lays it out; a bare Qt
+# window of the same widgets as bench/run.sh's (bench/bare_window.cpp), built
+# with the same Qt and toolchain, goes into the same folder, beside the same
+# DLLs and plugins. Both are started alternately with Wine on an X server of
+# their own, and each run measures the time from exec to the program's window
+# mapped and the resident memory of the program's process then (what Windows
+# calls its working set); prints the medians and the ratios Quorvane / bare.
+#
+#   bash bench/run-windows.sh [RUNS]      (default 30 runs of each program)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-30}
+source tools/stage.sh
+source tools/packages.sh
+tools/install-deps.sh windows
+tools/install-deps.sh bench
+mkdir -p build-bench
+cc -O2 -o build-bench/map_watch bench/map_watch.c -lX11
+
+source tests/xvfb_lib.sh
+source tools/windows/wine-env.sh
+trap '_cleanup; [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true' EXIT
+start_xvfb 1280x800
+# Wine's programs use Qt's Windows platform, as on Windows.
+unset QT_QPA_PLATFORM
+MAP_WATCH=build-bench/map_watch
+source bench/startup_lib.sh
+
+# windows_startup KIND NAME WINE_VARIANT
+windows_startup() {
+    local kind=$1 name=$2 variant=$3 dir=build-bench-$1
+    stage "$name: building Quorvane and the bare window in $dir/"
+    package_configure "$kind" "$PWD" "$dir" -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON
+    package_env build "$dir" -j"$(nproc)"
+    package_env build "$dir" --target bare_window -j"$(nproc)"
+    rm -rf "$dir/stage"
+    quietly package_env cmake --install "$dir" --prefix "$PWD/$dir/stage"
+    # Stripped, as the install strips quorvane.exe.
+    local strip
+    strip=$(sed -n 's/^CMAKE_STRIP:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    "$strip" -o "$dir/stage/bare_window.exe" "$dir/bench/bare_window.exe"
+
+    stage "$name: preparing the Wine prefix"
+    WINEPREFIX=$(tools/windows/wine-prefix.sh "bench${variant:+-$variant}")
+    export WINEPREFIX
+    # One wineserver for all the runs, as on a desktop where Windows is up.
+    wineserver -p
+    stage "$name: measuring"
+    echo "$name under Wine $(wine --version 2>/dev/null):"
+    compare_startup "$runs" "$dir/startup" wine "$dir/stage/quorvane.exe" -- wine "$dir/stage/bare_window.exe"
+    wineserver -k
+    wineserver -w
+}
+
+windows_startup windows-main "main (Qt 6, 64-bit)" ""
+windows_startup windows-legacy "legacy (Qt 5.15, 32-bit, Windows 7)" win7
