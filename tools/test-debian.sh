@@ -4,7 +4,8 @@
 # Runs the README's test command, `bash tools/test.sh`, as a normal user who
 # may use sudo, in a fresh chroot of that Debian release that has nothing but
 # a minimal system, sudo and git: what the command installs for itself must be
-# enough. Then checks, in another fresh chroot of the release, the Debian
+# enough. Then its first command, `bash tools/run.sh`, likewise in another
+# fresh chroot, until Quorvane's window maps on an X server here. Then checks, in another fresh chroot of the release, the Debian
 # package built here on Debian 12 (the one a release ships; by default the
 # one in build/packages/, which tools/test.sh makes): apt installs it, its
 # window maps, it removes and purges, and a next version installed over it
@@ -169,24 +170,44 @@ cached_tarball chroot "$release" tar --include=sudo,git \
     --customize-hook='chmod 0440 "$1/etc/sudoers.d/tester"'
 chroot_tarball=$tarball
 
+# copy_work_tree ROOT: copies the files git would commit from this work tree,
+# changed or new, and the repository itself, to ~tester/quorvane in ROOT, so
+# that the commands there run on what is here and not only on what is
+# committed, and their git commands work.
+copy_work_tree() {
+    local src=$1/home/tester/quorvane
+    mkdir -p "$src"
+    # (The clone may be another user's, which git refuses to read as root.)
+    { git -c safe.directory="$repo" ls-files -co --exclude-standard -z; printf '.git\0'; } |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf - | tar -C "$src" -xf -
+    chroot "$1" chown -R tester:tester /home/tester/quorvane
+}
+
 stage "copying the work tree, with its uncommitted changes, into the chroot"
 root=$work/suite
 open_chroot "$chroot_tarball" "$root"
-# The files git would commit from this work tree, changed or new, and the
-# repository itself, so that the suite tests what is here and not only what
-# is committed, and its git commands work.
-src=$root/home/tester/quorvane
-mkdir -p "$src"
-# (The clone may be another user's, which git refuses to read as root.)
-{ git -c safe.directory="$repo" ls-files -co --exclude-standard -z; printf '.git\0'; } |
-    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-    tar --null -T - -cf - | tar -C "$src" -xf -
-chroot "$root" chown -R tester:tester /home/tester/quorvane
+copy_work_tree "$root"
 
 stage "running tools/test.sh as tester in $release (its own stages follow)"
 # As tester logged in: the environment and PATH that the release gives a
 # normal user.
 chroot "$root" runuser -l tester -c 'cd ~/quorvane && bash tools/test.sh'
+close_chroots
+
+stage "running tools/run.sh as tester in another fresh $release chroot, until Quorvane's window maps"
+root=$work/run
+open_chroot "$chroot_tarball" "$root"
+copy_work_tree "$root"
+(
+    source tests/xvfb_lib.sh
+    require_commands Xvfb xwininfo
+    start_xvfb 1280x800
+    # The X server's abstract socket reaches into the chroot; the build comes first.
+    WINDOW_WAIT_SECONDS=1800 start_and_wait_for_window chroot "$root" runuser -l tester -c \
+        "cd ~/quorvane && DISPLAY=$DISPLAY bash tools/run.sh"
+    echo "tools/run.sh installed what was missing, built Quorvane and started it: its window mapped"
+)
 close_chroots
 
 stage "installing the package with apt in a fresh $release chroot"
