@@ -1,14 +1,20 @@
 // The yardstick for start-up: a bare Qt window with a few Chinese-captioned
-// widgets, built with the same toolchain and flags as Quorvane.
+// widgets, built with the same toolchain and flags as Quorvane. As it is, it
+// uses Qt's default font, which finds its Chinese glyphs by fallback; with
+// --window-font it asks for Quorvane's font the way Quorvane does.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <cstring>
+
+#include "app/AppFont.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--window-font") == 0) UseWindowFont(app);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(857, 414);

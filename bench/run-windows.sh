@@ -52,7 +52,10 @@ windows_startup() {
     wineserver -p
     stage "$name: measuring"
     echo "$name under Wine $(wine --version 2>/dev/null):"
-    compare_startup "$runs" "$dir/startup" wine "$dir/stage/quorvane.exe" -- wine "$dir/stage/bare_window.exe"
+    startup_program quorvane Quorvane wine "$dir/stage/quorvane.exe"
+    startup_program "bare Qt" Bare wine "$dir/stage/bare_window.exe"
+    startup_program "bare Qt, our font" Bare wine "$dir/stage/bare_window.exe" --window-font
+    compare_startup "$runs" "$dir/startup"
     wineserver -k
     wineserver -w
 }

@@ -23,7 +23,10 @@ source tests/xvfb_lib.sh
 start_xvfb 1280x800
 MAP_WATCH=build-bench/map_watch
 source bench/startup_lib.sh
-compare_startup "$runs" build-bench/startup build-bench/quorvane -- build-bench/bench/bare_window
+startup_program quorvane Quorvane build-bench/quorvane
+startup_program "bare Qt" Bare build-bench/bench/bare_window
+startup_program "bare Qt, our font" Bare build-bench/bench/bare_window --window-font
+compare_startup "$runs" build-bench/startup
 
 echo "Calculate through the widgets:"
 build-bench/bench/calc_bench 2000 | sed 's/^/  /'

@@ -2,37 +2,61 @@
 # The start-up comparison of bench/run.sh and bench/run-windows.sh. Source it
 # with MAP_WATCH set to the built bench/map_watch.c, after starting Xvfb.
 #
-# compare_startup RUNS FOLDER QUORVANE_COMMAND... -- BARE_COMMAND...: starts
-# the two commands (Quorvane's window is titled Quorvane, the bare one's Bare)
-# alternately, RUNS times each after one warm-up start of each, keeps every
-# measurement in FOLDER and prints the medians and the ratios.
+# startup_program NAME TITLE COMMAND...: adds a program to compare, whose
+#     window is titled TITLE; the first one added is the one measured, the
+#     others are its yardsticks.
+# compare_startup RUNS FOLDER: starts each program once to warm the caches,
+#     then RUNS times each, in rounds that begin with a different program in
+#     turn, keeps every measurement in FOLDER/NAME.txt, prints the medians
+#     and the ratios of the first program to each yardstick, and forgets the
+#     programs.
+
+_startup_names=() _startup_titles=() _startup_commands=()
+
+startup_program() {
+    local name=$1 title=$2
+    shift 2
+    _startup_names+=("$name")
+    _startup_titles+=("$title")
+    # One string a command, its words apart by the unit separator.
+    _startup_commands+=("$(IFS=$'\x1f' && echo "$*")")
+}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# _start_once INDEX: one start of that program, its figures on stdout.
+_start_once() {
+    local command
+    IFS=$'\x1f' read -ra command <<<"${_startup_commands[$1]}"
+    "$MAP_WATCH" "${_startup_titles[$1]}" "${command[@]}"
+}
+
 compare_startup() {
-    local runs=$1 folder=$2 quorvane_command=() bare_command=()
-    shift 2
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        quorvane_command+=("$1")
-        shift
-    done
-    [ $# -gt 1 ] || { echo "compare_startup: no bare command after --" >&2; return 2; }
-    shift
-    bare_command=("$@")
+    local runs=$1 folder=$2 count=${#_startup_names[@]} round turn i
+    [ "$count" -ge 2 ] || { echo "compare_startup: add a program and at least one yardstick" >&2; return 2; }
     mkdir -p "$folder"
-    : >"$folder/quorvane.txt"
-    : >"$folder/bare.txt"
-    "$MAP_WATCH" Quorvane "${quorvane_command[@]}" >/dev/null # warm the caches once
-    "$MAP_WATCH" Bare "${bare_command[@]}" >/dev/null
-    for _ in $(seq "$runs"); do
-        "$MAP_WATCH" Quorvane "${quorvane_command[@]}" >>"$folder/quorvane.txt"
-        "$MAP_WATCH" Bare "${bare_command[@]}" >>"$folder/bare.txt"
+    for ((i = 0; i < count; i++)); do
+        _start_once "$i" >/dev/null
+        : >"$folder/${_startup_names[$i]// /-}.txt"
     done
-    local q_ms q_kib b_ms b_kib
-    q_ms=$(cut -d' ' -f1 "$folder/quorvane.txt" | median) q_kib=$(cut -d' ' -f2 "$folder/quorvane.txt" | median)
-    b_ms=$(cut -d' ' -f1 "$folder/bare.txt" | median) b_kib=$(cut -d' ' -f2 "$folder/bare.txt" | median)
+    for ((round = 0; round < runs; round++)); do
+        for ((turn = 0; turn < count; turn++)); do
+            i=$(((round + turn) % count))
+            _start_once "$i" >>"$folder/${_startup_names[$i]// /-}.txt"
+        done
+    done
+    local ms=() kib=()
     echo "start-up over $runs runs each (median):"
-    printf '  %-12s %8s ms to window %8s KiB resident\n' quorvane "$q_ms" "$q_kib" "bare Qt" "$b_ms" "$b_kib"
-    awk -v q="$q_ms" -v b="$b_ms" -v qm="$q_kib" -v bm="$b_kib" \
-        'BEGIN { printf "  ratio        %8.3f time      %8.3f memory (target: at most 1.15 each)\n", q / b, qm / bm }'
+    for ((i = 0; i < count; i++)); do
+        ms[i]=$(cut -d' ' -f1 "$folder/${_startup_names[$i]// /-}.txt" | median)
+        kib[i]=$(cut -d' ' -f2 "$folder/${_startup_names[$i]// /-}.txt" | median)
+        printf '  %-22s %8s ms to window %8s KiB resident\n' "${_startup_names[$i]}" "${ms[i]}" "${kib[i]}"
+    done
+    for ((i = 1; i < count; i++)); do
+        awk -v name="${_startup_names[0]} / ${_startup_names[$i]}" -v q="${ms[0]}" -v b="${ms[i]}" \
+            -v qm="${kib[0]}" -v bm="${kib[i]}" \
+            'BEGIN { printf "  %-34s %6.3f time %6.3f memory\n", name, q / b, qm / bm }'
+    done
+    echo "  (goal: at most 1.15 in time and in memory)"
+    _startup_names=() _startup_titles=() _startup_commands=()
 }

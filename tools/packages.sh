@@ -24,10 +24,14 @@
 
 _packages_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # In a checkout, always the commit's time, whatever the caller's environment
-# says. In the source archive, which has no history, git archive gave every
-# file the commit's time.
-if git -C "$_packages_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    SOURCE_DATE_EPOCH=$(git -C "$_packages_repo" log -1 --format=%ct)
+# says; a checkout whose history cannot be read stops here rather than fall
+# back to the files' times. In the source archive, which has no history, git
+# archive gave every file the commit's time.
+if [ -e "$_packages_repo/.git" ]; then
+    SOURCE_DATE_EPOCH=$(git -c safe.directory="$_packages_repo" -C "$_packages_repo" log -1 --format=%ct) || {
+        echo "cannot read the last commit of $_packages_repo" >&2
+        return 1
+    }
 else
     SOURCE_DATE_EPOCH=$(stat -c %Y "$_packages_repo/CMakeLists.txt")
 fi

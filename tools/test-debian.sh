@@ -17,35 +17,47 @@
 # ${QUORVANE_CACHE:-~/.cache/quorvane}, remade every week and whenever this
 # script changes; the packages they download are kept there too.
 set -euo pipefail
+usage() {
+    echo "usage: tools/test-debian.sh [--deb FILE] bookworm|trixie" >&2
+    exit 2
+}
+deb= release=
+while [ $# -gt 0 ]; do
+    case $1 in
+        # Named from the caller's folder.
+        --deb) [ $# -ge 2 ] && deb=$(realpath -e -- "$2") || usage; shift 2 ;;
+        bookworm | trixie) [ -z "$release" ] || usage; release=$1; shift ;;
+        *) usage ;;
+    esac
+done
+[ -n "$release" ] || usage
 cd "$(dirname "$0")/.."
 repo=$PWD
 cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
 
-deb=
-while [ $# -gt 1 ]; do
-    case $1 in
-        --deb) deb=$(realpath "$2"); shift 2 ;;
-        *) break ;;
-    esac
-done
-release=${1:-}
-case $release in
-    bookworm | trixie) ;;
-    *) echo "usage: tools/test-debian.sh [--deb FILE] bookworm|trixie" >&2; exit 2 ;;
-esac
 # As root, with root's cache unless one is named: files of root's in the
 # caller's cache would stop the caller's own tools writing there.
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo ${QUORVANE_CACHE:+QUORVANE_CACHE="$QUORVANE_CACHE"} bash "$repo/tools/test-debian.sh" \
         ${deb:+--deb "$deb"} "$release"
 fi
+[ -d .git ] || { echo "$repo/.git is not a folder: run this in a clone" >&2; exit 2; }
 if [ -z "$deb" ]; then
     debs=(build/packages/quorvane_*.deb)
     [ -f "${debs[0]}" ] && [ ${#debs[@]} -eq 1 ] ||
         { echo "not one .deb in build/packages: run tools/test.sh first, or name one with --deb" >&2; exit 2; }
     deb=$repo/${debs[0]}
+    # Its files carry the time of the commit it was built from: one built
+    # before the last commit is not the package of the sources tested here.
+    built=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time |
+        awk '$6 == "./usr/bin/quorvane" { print $4 "T" $5 }')
+    head=$(TZ=UTC git -c safe.directory="$repo" log -1 --date=format-local:%Y-%m-%dT%H:%M:%S --format=%cd)
+    [ "$built" = "$head" ] || {
+        echo "${debs[0]} was built from another commit (its files are of $built, the last commit of $head):" \
+            "run tools/test.sh first, or name a package with --deb" >&2
+        exit 2
+    }
 fi
-[ -d .git ] || { echo "$repo/.git is not a folder: run this in a clone" >&2; exit 2; }
 
 source tools/stage.sh
 # Rebuilt every week, so that a chroot is as up to date as a new machine
@@ -71,7 +83,8 @@ cleanup() {
     done
     rmdir "$work"
 }
-trap cleanup EXIT
+# Everything is cleaned up, whatever fails there, and the script's own status stays.
+trap 'status=$?; set +e; cleanup; exit $status' EXIT
 new_work
 
 # cached_tarball NAME RELEASE EXT MMDEBSTRAP_ARGS...: sets tarball to this
@@ -279,7 +292,7 @@ for target in "${targets[@]}"; do
     # dependencies'; ours has none); piuparts of Debian 12 does not know it.
     if ! piuparts --basetgz "$tarball" --distribution "$target" --keep-sources-list --no-upgrade-test \
             --ignore /var/cache/debconf/tmp.ci/ --tmpdir "$work" --log-file "$log" "$deb" >/dev/null 2>&1; then
-        tail -n 60 "$log"
+        tail -n 60 "$log" || true
         echo "piuparts in $target failed"
         exit 1
     fi

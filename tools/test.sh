@@ -24,11 +24,13 @@ stage "installing what is missing"
 tools/install-deps.sh test
 
 stage "sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) in build-asan/"
-quietly cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON
+# Afresh and with its tests named: a tree configured earlier by hand without
+# them would make the sanitized suite an empty one.
+quietly cmake --fresh -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON -DBUILD_TESTING=ON
 build build-asan -j"$jobs"
 
 stage "fuzzer build (clang, libFuzzer) in build-fuzz/"
-quietly env CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
+quietly env CXX=clang++ cmake --fresh -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
 build build-fuzz --target fuzz_number_conversions -j"$jobs"
 
 stage "building the program, its tests and its Debian package in build/ (as a release does)"
