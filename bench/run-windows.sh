@@ -3,13 +3,15 @@
 # prints figures.
 #
 # Each build (the main one on Qt 6, the legacy one on Qt 5.15) is built as
-# its packages are and installed as the portable zip lays it out; a bare Qt
-# window of the same widgets as bench/run.sh's (bench/bare_window.cpp), built
-# with the same Qt and toolchain, goes into the same folder, beside the same
-# DLLs and plugins. Both are started alternately with Wine on an X server of
-# their own, and each run measures the time from exec to the program's window
-# mapped and the resident memory of the program's process then (what Windows
-# calls its working set); prints the medians and the ratios Quorvane / bare.
+# its packages are and installed as the portable zip lays it out; the bare
+# Qt window of bench/run.sh (bench/bare_window.cpp), built with the same Qt
+# and toolchain, goes into the same folder, beside the same DLLs and plugins.
+# Quorvane, the bare window and the bare window in Quorvane's font are
+# started in turn with Wine on an X server of their own
+# (bench/startup_lib.sh), and each run measures the time from exec to the
+# program's window mapped and the resident memory (VmRSS) then of the
+# process that owns the window, the Windows program itself; prints the
+# medians and the ratios of Quorvane to each yardstick.
 #
 #   bash bench/run-windows.sh [RUNS]      (default 30 runs of each program)
 set -euo pipefail

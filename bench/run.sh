@@ -2,11 +2,13 @@
 # Start-up and Calculate benchmarks of the Linux program. Not a test: it
 # prints figures. bench/run-windows.sh does the same for the Windows builds.
 #
-# Start-up: starts Quorvane and a bare Qt window alternately under Xvfb, and
-# for each run measures the time from exec to its window mapped and the
-# resident memory at that moment; prints the medians and the ratio
-# Quorvane / bare. Calculate: the time of a Calculate click through the real
-# widgets, for each panel. Both programs are built as the package is.
+# Start-up: starts Quorvane and two yardsticks, a bare Qt window in Qt's
+# default font and the same window in Quorvane's font, in turn under Xvfb
+# (bench/startup_lib.sh), and for each run measures the time from exec to
+# its window mapped and the resident memory at that moment; prints the
+# medians and the ratios of Quorvane to each. Calculate: the time of a
+# Calculate click through the real widgets, for each panel. The programs are
+# built as the package is.
 #
 #   bash bench/run.sh [RUNS]      (default 30 runs of each program)
 set -euo pipefail

@@ -19,7 +19,7 @@ startup_program() {
     _startup_names+=("$name")
     _startup_titles+=("$title")
     # One string a command, its words apart by the unit separator.
-    _startup_commands+=("$(IFS=$'\x1f' && echo "$*")")
+    _startup_commands+=("$(IFS=$'\x1f' && printf '%s' "$*")")
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -33,6 +33,7 @@ _start_once() {
 
 compare_startup() {
     local runs=$1 folder=$2 count=${#_startup_names[@]} round turn i
+    [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "compare_startup: RUNS must be a whole number above 0" >&2; return 2; }
     [ "$count" -ge 2 ] || { echo "compare_startup: add a program and at least one yardstick" >&2; return 2; }
     mkdir -p "$folder"
     for ((i = 0; i < count; i++)); do

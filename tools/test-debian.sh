@@ -50,11 +50,18 @@ if [ -z "$deb" ]; then
     # Its files carry the time of the commit it was built from: one built
     # before the last commit is not the package of the sources tested here.
     built=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time |
-        awk '$6 == "./usr/bin/quorvane" { print $4 "T" $5 }')
+        awk '$6 ~ /^(\.\/)?usr\/bin\/quorvane$/ { print $4 "T" $5 }')
     head=$(TZ=UTC git -c safe.directory="$repo" log -1 --date=format-local:%Y-%m-%dT%H:%M:%S --format=%cd)
+    [ -n "$built" ] || { echo "${debs[0]} holds no usr/bin/quorvane" >&2; exit 2; }
     [ "$built" = "$head" ] || {
         echo "${debs[0]} was built from another commit (its files are of $built, the last commit of $head):" \
             "run tools/test.sh first, or name a package with --deb" >&2
+        exit 2
+    }
+    # Nor can it tell whether it holds changes not committed yet.
+    [ -z "$(git -c safe.directory="$repo" status --porcelain)" ] || {
+        echo "the work tree has changes not committed: the package in build/packages may not hold them;" \
+            "commit and run tools/test.sh, or name a package with --deb" >&2
         exit 2
     }
 fi
@@ -67,7 +74,8 @@ key=$(date -u +%G-w%V)-$(sha256sum tools/test-debian.sh | cut -c1-12)
 # The chroots live in memory: unpacking, building and removing a few
 # gigabytes on disk took minutes more.
 new_work() {
-    work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-debian.XXXXXX")
+    work=
+    work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-debian.XXXXXX") || exit 1
     mount -t tmpfs -o size=50%,mode=0755 tmpfs "$work"
 }
 
@@ -75,6 +83,9 @@ new_work() {
 # mounted in them, newest first, and then the chroots themselves.
 cleanup() {
     local pid mount
+    # Only a folder made by new_work: an empty name would match every
+    # process and every mount of this machine.
+    [ -n "${work:-}" ] && [ -d "$work" ] || return 0
     for pid in $(ls /proc | grep -E '^[0-9]+$'); do
         case $(readlink "/proc/$pid/root" 2>/dev/null) in "$work"/*) kill -9 "$pid" 2>/dev/null || true ;; esac
     done
@@ -84,6 +95,7 @@ cleanup() {
     rmdir "$work"
 }
 # Everything is cleaned up, whatever fails there, and the script's own status stays.
+work=
 trap 'status=$?; set +e; cleanup; exit $status' EXIT
 new_work
 
