@@ -24,6 +24,9 @@ startup_program() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# _startup_file FOLDER INDEX: where that program's measurements are kept.
+_startup_file() { echo "$1/${_startup_names[$2]// /-}.txt"; }
+
 # _start_once INDEX: one start of that program, its figures on stdout.
 _start_once() {
     local command
@@ -38,19 +41,19 @@ compare_startup() {
     mkdir -p "$folder"
     for ((i = 0; i < count; i++)); do
         _start_once "$i" >/dev/null
-        : >"$folder/${_startup_names[$i]// /-}.txt"
+        : >"$(_startup_file "$folder" "$i")"
     done
     for ((round = 0; round < runs; round++)); do
         for ((turn = 0; turn < count; turn++)); do
             i=$(((round + turn) % count))
-            _start_once "$i" >>"$folder/${_startup_names[$i]// /-}.txt"
+            _start_once "$i" >>"$(_startup_file "$folder" "$i")"
         done
     done
     local ms=() kib=()
     echo "start-up over $runs runs each (median):"
     for ((i = 0; i < count; i++)); do
-        ms[i]=$(cut -d' ' -f1 "$folder/${_startup_names[$i]// /-}.txt" | median)
-        kib[i]=$(cut -d' ' -f2 "$folder/${_startup_names[$i]// /-}.txt" | median)
+        ms[i]=$(cut -d' ' -f1 "$(_startup_file "$folder" "$i")" | median)
+        kib[i]=$(cut -d' ' -f2 "$(_startup_file "$folder" "$i")" | median)
         printf '  %-22s %8s ms to window %8s KiB resident\n' "${_startup_names[$i]}" "${ms[i]}" "${kib[i]}"
     done
     for ((i = 1; i < count; i++)); do

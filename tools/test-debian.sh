@@ -172,6 +172,18 @@ left_of() {
     done <"$2"
 }
 
+# window_maps SECONDS START: starts an Xvfb here and the function START,
+# which finds it in DISPLAY (its X socket reaches into the chroots), and waits
+# up to SECONDS for a window titled Quorvane to map; ends both then.
+window_maps() {
+    (
+        source tests/xvfb_lib.sh
+        require_commands Xvfb xwininfo
+        start_xvfb 1280x800
+        WINDOW_WAIT_SECONDS=$1 start_and_wait_for_window "$2"
+    )
+}
+
 # snapshot ROOT: every path of the chroot but those of the package manager's
 # own state and logs, with its type.
 snapshot() {
@@ -224,15 +236,10 @@ stage "running tools/run.sh as tester in another fresh $release chroot, until Qu
 root=$work/run
 open_chroot "$chroot_tarball" "$root"
 copy_work_tree "$root"
-(
-    source tests/xvfb_lib.sh
-    require_commands Xvfb xwininfo
-    start_xvfb 1280x800
-    # The X server's abstract socket reaches into the chroot; the build comes first.
-    WINDOW_WAIT_SECONDS=1800 start_and_wait_for_window chroot "$root" runuser -l tester -c \
-        "cd ~/quorvane && DISPLAY=$DISPLAY bash tools/run.sh"
-    echo "tools/run.sh installed what was missing, built Quorvane and started it: its window mapped"
-)
+# The build comes first.
+start_run_sh() { exec chroot "$root" runuser -l tester -c "cd ~/quorvane && DISPLAY=$DISPLAY bash tools/run.sh"; }
+window_maps 1800 start_run_sh
+echo "tools/run.sh installed what was missing, built Quorvane and started it: its window mapped"
 close_chroots
 
 stage "installing the package with apt in a fresh $release chroot"
@@ -244,14 +251,12 @@ in_chroot "$root" apt-get install -y --no-install-recommends /tmp/quorvane.deb
 [ "$(installed "$root")" = "quorvane $version" ] || { echo "installed: $(installed "$root")"; exit 1; }
 
 stage "starting the installed program as tester until its window maps"
-(
-    source tests/xvfb_lib.sh
-    require_commands Xvfb xwininfo
-    start_xvfb 1280x800
-    start_and_wait_for_window chroot --userspec=tester:tester "$root" env -i HOME=/home/tester \
-        PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb /usr/bin/quorvane
-    echo "/usr/bin/quorvane of the installed package mapped its window"
-)
+start_installed() {
+    exec chroot --userspec=tester:tester "$root" env -i HOME=/home/tester PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb /usr/bin/quorvane
+}
+window_maps 15 start_installed
+echo "/usr/bin/quorvane of the installed package mapped its window"
 
 stage "removing and purging it"
 chroot "$root" dpkg -L quorvane >"$work/files"

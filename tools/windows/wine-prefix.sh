@@ -5,9 +5,9 @@
 # "bench", the benchmarks' own, whose wineserver they end without ending a
 # test's programs. All are 64-bit prefixes of Wine's default Windows version;
 # with "-win7" after the kind, the prefix is a 32-bit one that reports
-# Windows 7, for the legacy build. Latin text gets Wine's Tahoma, and the Chinese fonts a Windows
-# program asks for (Microsoft YaHei, SimSun, NSimSun) are the Noto CJK font of
-# this machine.
+# Windows 7, for the legacy build. Latin text gets Wine's Tahoma, and the
+# Chinese fonts a Windows program asks for (Microsoft YaHei, SimSun, NSimSun)
+# are the Noto CJK font of this machine.
 set -euo pipefail
 kind=${1:?usage: wine-prefix.sh offscreen|desktop|bench[-win7]}
 case $kind in
