@@ -17,28 +17,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
-source tools/stage.sh
-source tools/packages.sh
+for lib in stage configure packages xvfb wine; do source "tools/lib/$lib.sh"; done
+source bench/startup_lib.sh
+# Before anything is built.
+startup_runs_ok "$runs" || exit 2
 tools/install-deps.sh windows
 tools/install-deps.sh bench
 mkdir -p build-bench
 cc -O2 -o build-bench/map_watch bench/map_watch.c -lX11
 
-source tests/xvfb_lib.sh
-source tools/windows/wine-env.sh
-trap '_cleanup; [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true' EXIT
+wine_env
+trap 'xvfb_cleanup; [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true' EXIT
 start_xvfb 1280x800
 # Wine's programs use Qt's Windows platform, as on Windows.
 unset QT_QPA_PLATFORM
 MAP_WATCH=build-bench/map_watch
-source bench/startup_lib.sh
 
 # windows_startup KIND NAME WINE_VARIANT
 windows_startup() {
     local kind=$1 name=$2 variant=$3 dir=build-bench-$1
     stage "$name: building Quorvane and the bare window in $dir/"
     package_configure "$kind" "$PWD" "$dir" -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON
-    package_env build "$dir" --target all bare_window -j"$(nproc)"
+    package_env cmake_build_quietly "$dir" --target all bare_window -j"$(nproc)"
+    configure_tree_built "$dir"
     rm -rf "$dir/stage"
     quietly package_env cmake --install "$dir" --prefix "$PWD/$dir/stage"
     # Stripped, as the install strips quorvane.exe.
@@ -47,7 +48,7 @@ windows_startup() {
     "$strip" -o "$dir/stage/bare_window.exe" "$dir/bench/bare_window.exe"
 
     stage "$name: preparing the Wine prefix"
-    WINEPREFIX=$(tools/windows/wine-prefix.sh "bench${variant:+-$variant}")
+    WINEPREFIX=$(tools/windows/wine/wine-prefix.sh "bench${variant:+-$variant}")
     export WINEPREFIX
     # One wineserver for all the runs, as on a desktop where Windows is up.
     wineserver -p

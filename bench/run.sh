@@ -14,17 +14,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
-source tools/stage.sh
-source tools/packages.sh
+for lib in stage configure packages xvfb; do source "tools/lib/$lib.sh"; done
+source bench/startup_lib.sh
+# Before anything is built.
+startup_runs_ok "$runs" || exit 2
 tools/install-deps.sh bench
 package_configure linux "$PWD" build-bench -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON
-build build-bench --target quorvane bare_window calc_bench -j"$(nproc)"
+package_env cmake_build_quietly build-bench --target quorvane bare_window calc_bench -j"$(nproc)"
+configure_tree_built build-bench
 cc -O2 -o build-bench/map_watch bench/map_watch.c -lX11
 
-source tests/xvfb_lib.sh
+trap xvfb_cleanup EXIT
 start_xvfb 1280x800
 MAP_WATCH=build-bench/map_watch
-source bench/startup_lib.sh
 startup_program quorvane Quorvane build-bench/quorvane
 startup_program "bare Qt" Bare build-bench/bench/bare_window
 startup_program "bare Qt, our font" Bare build-bench/bench/bare_window --window-font

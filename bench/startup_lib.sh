@@ -1,10 +1,12 @@
 # shellcheck shell=bash
 # The start-up comparison of bench/run.sh and bench/run-windows.sh. Source it
-# with MAP_WATCH set to the built bench/map_watch.c, after starting Xvfb.
+# and set MAP_WATCH to the built bench/map_watch.c; compare_startup needs Xvfb
+# started.
 #
 # startup_program NAME TITLE COMMAND...: adds a program to compare, whose
 #     window is titled TITLE; the first one added is the one measured, the
 #     others are its yardsticks.
+# startup_runs_ok RUNS: whether RUNS is a whole number above 0; says why not.
 # compare_startup RUNS FOLDER: starts each program once to warm the caches,
 #     then RUNS times each, in rounds that begin with a different program in
 #     turn, keeps every measurement in FOLDER/NAME.txt, prints the medians
@@ -22,6 +24,10 @@ startup_program() {
     _startup_commands+=("$(IFS=$'\x1f' && printf '%s' "$*")")
 }
 
+startup_runs_ok() {
+    [[ $1 =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a whole number above 0, not '$1'" >&2; return 1; }
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # _startup_file FOLDER INDEX: where that program's measurements are kept.
@@ -36,7 +42,7 @@ _start_once() {
 
 compare_startup() {
     local runs=$1 folder=$2 count=${#_startup_names[@]} round turn i
-    [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "compare_startup: RUNS must be a whole number above 0" >&2; return 2; }
+    startup_runs_ok "$runs" || return 2
     [ "$count" -ge 2 ] || { echo "compare_startup: add a program and at least one yardstick" >&2; return 2; }
     mkdir -p "$folder"
     for ((i = 0; i < count; i++)); do

@@ -22,15 +22,13 @@ else()
     set(QUORVANE_DPI_AWARENESS
         "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>")
 endif()
-# What differs between 64 and 32 bits: the manifest's architecture and the GCC
-# runtime (64-bit GCC unwinds with SEH, 32-bit with DWARF-2), with its licence.
+# What differs between 64 and 32 bits: the manifest's architecture and the
+# GCC runtime's licence.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(QUORVANE_MANIFEST_ARCH amd64)
-    set(_libgcc_name libgcc_s_seh-1.dll)
     set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright)
 else()
     set(QUORVANE_MANIFEST_ARCH x86)
-    set(_libgcc_name libgcc_s_dw2-1.dll)
     set(_runtime_copyright /usr/share/doc/gcc-mingw-w64-i686-posix-runtime/copyright)
 endif()
 set(QUORVANE_ICO ${CMAKE_CURRENT_BINARY_DIR}/quorvane.ico)
@@ -49,56 +47,46 @@ set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
 # No link time in the PE header, so that two builds of one commit are the same.
 target_link_options(quorvane PRIVATE -Wl,--no-insert-timestamp)
 # What the program needs beside it, from our Qt, from MinGW and from Debian's
-# Qt translations: the one list of shipped files, packaging/windows/shipped-files.txt.
+# Qt translations: the one list of shipped files,
+# packaging/windows/shipped-files.txt, resolved for this build into
+# shipped-files.tsv (kind, file here, path in the package), which the install
+# rules, the package test, the Windows 7 import check and the notices read.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 get_target_property(_qt_core_dll Qt${QT_VERSION_MAJOR}::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(QUORVANE_QT_BIN ${_qt_core_dll} DIRECTORY)
-get_filename_component(QUORVANE_QT_PLUGINS ${QUORVANE_QT_BIN}/../plugins ABSOLUTE)
+get_filename_component(_qt_prefix_dir ${QUORVANE_QT_BIN}/.. ABSOLUTE)
+set(QUORVANE_QT_PLUGINS ${_qt_prefix_dir}/plugins)
 set(QUORVANE_SHIPPED_LIST ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/shipped-files.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SHIPPED_LIST})
-file(STRINGS ${QUORVANE_SHIPPED_LIST} _shipped_lines)
-set(QUORVANE_QT_DLLS "")
-set(QUORVANE_RUNTIME_DLLS "")
-# Every DLL shipped, as built, for the import check of the legacy build.
+set(_resolver ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/resolve_shipped.py)
+set(QUORVANE_SHIPPED_RESOLVED ${CMAKE_BINARY_DIR}/shipped-files.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SHIPPED_LIST} ${_resolver})
+execute_process(COMMAND ${Python3_EXECUTABLE} ${_resolver} ${QUORVANE_SHIPPED_LIST} ${QUORVANE_SHIPPED_RESOLVED}
+                        --qt-major ${QT_VERSION_MAJOR} --qt-prefix ${_qt_prefix_dir}
+                        --compiler ${CMAKE_CXX_COMPILER}
+                        --translations /usr/share/qt${QT_VERSION_MAJOR}/translations
+                COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS ${QUORVANE_SHIPPED_RESOLVED} _shipped_rows)
+# Every DLL shipped, as built, for the import check of the legacy build; the
+# runtime DLLs, for the tests under Wine.
 set(QUORVANE_SHIPPED_DLLS "")
-foreach(_line IN LISTS _shipped_lines)
-    string(REGEX REPLACE "#.*" "" _line "${_line}")
-    string(STRIP "${_line}" _line)
-    if(_line STREQUAL "")
-        continue()
-    endif()
-    if(NOT _line MATCHES "^(qt|plugin|runtime|translation)[ \t]+([^ \t]+)$")
-        message(FATAL_ERROR "${QUORVANE_SHIPPED_LIST}: cannot read the line '${_line}'")
-    endif()
-    set(_kind ${CMAKE_MATCH_1})
-    string(REPLACE "@QT@" ${QT_VERSION_MAJOR} _path ${CMAKE_MATCH_2})
-    string(REPLACE "@LIBGCC@" ${_libgcc_name} _path ${_path})
-    get_filename_component(_name ${_path} NAME)
+set(QUORVANE_RUNTIME_DLLS "")
+foreach(_row IN LISTS _shipped_rows)
+    string(REPLACE "\t" ";" _row "${_row}")
+    list(GET _row 0 _kind)
+    list(GET _row 1 _file)
+    list(GET _row 2 _path)
     get_filename_component(_destination ${_path} DIRECTORY)
     if(_destination STREQUAL "")
         set(_destination .)
     endif()
-    if(_kind STREQUAL qt)
-        set(_file ${QUORVANE_QT_BIN}/${_path})
-        list(APPEND QUORVANE_QT_DLLS ${_file})
-    elseif(_kind STREQUAL plugin)
-        set(_file ${QUORVANE_QT_PLUGINS}/${_path})
-    elseif(_kind STREQUAL runtime)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_name}
-                        OUTPUT_VARIABLE _file OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(_kind STREQUAL runtime)
         list(APPEND QUORVANE_RUNTIME_DLLS ${_file})
-    else()
-        # The translation of the very Qt version we build against.
-        set(_file /usr/share/qt${QT_VERSION_MAJOR}/translations/${_name})
-    endif()
-    if(NOT EXISTS ${_file})
-        message(FATAL_ERROR "${_path}, listed in ${QUORVANE_SHIPPED_LIST}, is not there: ${_file}")
-    endif()
-    if(_kind STREQUAL translation)
+    elseif(_kind STREQUAL translation)
         # Beside the programs of the build tree too, which look for it beside themselves.
         file(COPY ${_file} DESTINATION ${CMAKE_BINARY_DIR}/${_destination})
         file(COPY ${_file} DESTINATION ${CMAKE_BINARY_DIR}/tests/${_destination})
     endif()
-    if(_name MATCHES "\\.dll$")
+    if(_path MATCHES "\\.dll$")
         list(APPEND QUORVANE_SHIPPED_DLLS ${_file})
     endif()
     install(FILES ${_file} DESTINATION ${_destination})
@@ -109,11 +97,11 @@ install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
 # The Debian source version the Qt was built from, revision and all: the
-# cache names each Qt build by it (tools/windows/qt-cache.sh).
+# cache names each Qt build by it (tools/windows/qt/qt-cache.sh).
 get_filename_component(_qt_prefix ${QUORVANE_QT_BIN}/.. ABSOLUTE)
 get_filename_component(_qt_prefix ${_qt_prefix} NAME)
 if(NOT _qt_prefix MATCHES "^qt-mingw(32|64)-(.+)-[0-9a-f]+$")
-    message(FATAL_ERROR "${QUORVANE_QT_BIN}/.. is no Qt built by tools/windows/build-qt*.sh")
+    message(FATAL_ERROR "${QUORVANE_QT_BIN}/.. is no Qt built by tools/windows/qt/build-qt*.sh")
 endif()
 set(QUORVANE_QT_SOURCE_VERSION ${CMAKE_MATCH_2})
 # And the Debian source package and version of the translation shipped.
@@ -128,21 +116,20 @@ configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
               /usr/share/common-licenses/GPL-3 DESTINATION licenses)
 # The notices of the third-party code compiled into our Qt, from the list
-# that tools/windows/build-qt*.sh made of that very build.
+# that tools/windows/qt/build-qt*.sh made of that very build.
 set(QUORVANE_QT_NOTICES ${QUORVANE_QT_BIN}/../notices)
 get_filename_component(QUORVANE_QT_NOTICES ${QUORVANE_QT_NOTICES} ABSOLUTE)
 if(NOT EXISTS ${QUORVANE_QT_NOTICES}/components.json)
     message(FATAL_ERROR "${QUORVANE_QT_NOTICES}/components.json is missing: a Qt built by "
-                        "tools/windows/build-qt*.sh lists the components it compiled in there")
+                        "tools/windows/qt/build-qt*.sh lists the components it compiled in there")
 endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_third_party ${CMAKE_CURRENT_BINARY_DIR}/third-party)
 add_custom_command(OUTPUT ${_third_party}/THIRD-PARTY-NOTICES.txt
                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_third_party}
-                   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt_notices.py
+                   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt/qt_notices.py
                            notices ${QUORVANE_QT_NOTICES} ${_third_party}
                    DEPENDS ${QUORVANE_QT_NOTICES}/components.json
-                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt_notices.py
+                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt/qt_notices.py
                    COMMENT "Writing the third-party notices of Qt")
 add_custom_target(third_party_notices ALL DEPENDS ${_third_party}/THIRD-PARTY-NOTICES.txt)
 install(DIRECTORY ${_third_party}/ DESTINATION licenses/qt-third-party)
@@ -186,7 +173,7 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey SHCTX \"Software\\Quorvane
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The Start-menu entry has a Chinese name: a Unicode installer, from a UTF-8 script.
-set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/makensis-unicode.sh)
+set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/makensis-unicode.sh)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_GENERATOR NSIS ZIP)

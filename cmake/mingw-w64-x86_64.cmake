@@ -14,7 +14,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Our own Qt for Windows (tools/windows/build-qt.sh) lives outside the MinGW
+# Our own Qt for Windows (tools/windows/qt/build-qt6.sh) lives outside the MinGW
 # root; a build of Quorvane names it with -DQUORVANE_QT_PREFIX=...
 if(QUORVANE_QT_PREFIX)
     list(APPEND CMAKE_FIND_ROOT_PATH "${QUORVANE_QT_PREFIX}")

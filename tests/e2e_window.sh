@@ -8,7 +8,8 @@
 set -euo pipefail
 program=$1 grab=$2 out=$3 version=$4
 mkdir -p "$out"
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/../tools/lib/xvfb.sh"
+trap xvfb_cleanup EXIT
 require_commands Xvfb xwininfo
 
 # expect WHAT STATUS LINES COMMAND...: the command ends with that status and

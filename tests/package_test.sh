@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The .deb that the build made (tools/packages.sh, as a release makes it):
+# The .deb that the build made (tools/lib/packages.sh, as a release makes it):
 # checks its dependencies and files, validates the desktop entry and
 # metainfo, unpacks it into a scratch root and starts the program from there
 # until its window maps.
 set -euo pipefail
 build=$1 work=$2
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/../tools/lib/xvfb.sh"
+trap xvfb_cleanup EXIT
 # ldconfig is in /usr/sbin, which Debian leaves out of a normal user's PATH:
 # without it the test would be skipped for anyone but root.
 PATH=$PATH:/usr/sbin:/sbin

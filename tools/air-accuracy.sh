@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Measures the air panel against the psychrometer equation: redraws the two
-# pictures in docs/ and prints the table of the README's section "How accurate
-# is the air calculation?".
+# usage: bash tools/air-accuracy.sh
+# Measures the air panel against the psychrometer equation: redraws the two pictures in docs/ and prints the table.
+#
+# The table is the one of docs/air-accuracy.md. The tool is built in its own
+# folder, build-accuracy/, configured only when its configuration changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/stage.sh
+for lib in help stage configure; do source "tools/lib/$lib.sh"; done
+answer_help "$0" "$@"
+[ $# -eq 0 ] || { echo "usage: bash tools/air-accuracy.sh (see --help)" >&2; exit 2; }
 stage "installing what is missing"
 tools/install-deps.sh
-stage "building the accuracy tool in build/"
-quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON
-build build --target air_accuracy -j"$(nproc)"
+stage "building the accuracy tool in build-accuracy/"
+configure_tree build-accuracy -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON -DBUILD_TESTING=OFF
+cmake_build_quietly build-accuracy --target air_accuracy -j"$(nproc)"
+configure_tree_built build-accuracy
 stage "measuring"
-build/tools/accuracy/air_accuracy docs
+build-accuracy/tools/accuracy/air_accuracy docs

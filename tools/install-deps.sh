@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building Quorvane needs; with "test"
+# usage: tools/install-deps.sh [test|bench|package|windows|chroot]
+# Installs the Debian packages that building Quorvane needs, and those of one kind of work; only what is missing.
+#
+# Without a word, what building Quorvane needs; with "test"
 # also those the test suite needs, with "package" those that building the
 # Debian package needs, with "bench" those the benchmarks need, and with
 # "windows" those that building Qt and Quorvane for Windows and testing them
@@ -7,6 +10,12 @@
 # make Debian chroots and test the package in them. Only what is missing is
 # installed; as a normal user the installation goes through sudo.
 set -euo pipefail
+source "$(dirname "$0")/lib/help.sh"
+answer_help "$0" "$@"
+if [ $# -gt 1 ] || [[ ! ${1:-} =~ ^(|test|bench|package|windows|chroot)$ ]]; then
+    echo "usage: tools/install-deps.sh [test|bench|package|windows|chroot] (see --help)" >&2
+    exit 2
+fi
 
 # qt6-translations-l10n: Qt's own texts (a box's context menu) in Chinese.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins fonts-noto-cjk

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Makes a release of the commit that is checked out, into dist/: the source
+# usage: bash tools/release.sh
+# Makes a release of the commit that is checked out, into dist/, from the packages its test commands passed.
+#
+# dist/ gets the source
 # archive, the Debian package, the Windows installers and zips (main and
 # legacy), SHA256SUMS and the release notes. Refuses a work tree with changes
 # and a version that NEWS.md has no section for.
 #
 # What ships is what was tested: the packages in dist/ are the very files
-# that the README's test commands built (tools/packages.sh) and passed on
-# this commit, kept by them in the cache; a leg whose tested packages are not
-# there is tested first. Then every package is built once more from the
-# commit's files alone (git archive), in a folder of its own, and the release
-# is refused unless each is bit for bit the tested one: the tested bytes are
-# the commit's, and anyone can make them again.
+# that the README's test commands built (tools/lib/packages.sh) and passed on
+# this commit, kept by them in the cache (tools/lib/tested.sh); a leg whose
+# tested packages are not there is tested first. The Debian package must have
+# been built on Debian 12, whose libraries it depends on, so that it installs
+# on Debian 12 and 13 alike. Then every package is built once more from the
+# commit's files alone (git archive), in a fresh folder, and the release is
+# refused unless each is bit for bit the tested one: the tested bytes are the
+# commit's, and our build does not depend on its folder, time or user. (The
+# Qt for Windows that the rebuild uses is the cached one: that someone else's
+# Qt build gives the same bytes is not shown here.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/stage.sh
-[ $# -eq 0 ] || { echo "usage: tools/release.sh" >&2; exit 2; }
+for lib in help stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+answer_help "$0" "$@"
+[ $# -eq 0 ] || { echo "usage: bash tools/release.sh (see --help)" >&2; exit 2; }
 
 [ -z "$(git status --porcelain)" ] ||
     { echo "release.sh: the work tree has changes; a release is made from a clean checkout" >&2; exit 1; }
@@ -22,10 +30,11 @@ commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(quorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 grep -q "^## $version " NEWS.md ||
     { echo "release.sh: NEWS.md has no section for version $version" >&2; exit 1; }
-source tools/packages.sh
-cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-tested=$cache/tested/$commit
+cache=$(cache_root)
+tested=$(dirname "$(tested_folder "$commit" linux)")
 kinds=(linux windows-main windows-legacy)
+# The system each kind must have been built on, as its SYSTEM record says it.
+declare -A built_on=([linux]="debian 12 (bookworm)")
 
 # tested_ok KIND: the kept packages of KIND are there and unchanged since
 # their suites passed.
@@ -42,6 +51,13 @@ if ! tested_ok windows-main || ! tested_ok windows-legacy; then
 fi
 for kind in "${kinds[@]}"; do
     tested_ok "$kind" || { echo "release.sh: no tested $kind packages of $commit" >&2; exit 1; }
+    [ -z "${built_on[$kind]:-}" ] && continue
+    system=$(sed -n 's/^distribution: //p' "$tested/$kind/SYSTEM" 2>/dev/null || true)
+    [ "$system" = "${built_on[$kind]}" ] || {
+        echo "release.sh: the tested $kind packages were built on ${system:-an unrecorded system}," \
+            "not ${built_on[$kind]}: refused (make them with the test command there)" >&2
+        exit 1
+    }
 done
 stage "tested packages of $commit: $(find "$tested" -type f ! -name SHA256SUMS -printf '%f ' | xargs -n1 | sort | xargs)"
 
@@ -84,8 +100,17 @@ esac
 stage "writing dist/"
 rm -rf dist
 mkdir dist
+# Each tested file by its name, under its record's lock, checked against the
+# sums its suites passed with.
 for kind in "${kinds[@]}"; do
-    find "$tested/$kind" -maxdepth 1 -type f ! -name SHA256SUMS -exec cp {} dist/ \;
+    (
+        cache_lock "$tested/$kind.lock"
+        while read -r sum name; do
+            name=${name#\*}
+            cp -- "$tested/$kind/$name" "dist/$name"
+            echo "$sum  dist/$name" | sha256sum --check --quiet --strict
+        done <"$tested/$kind/SHA256SUMS"
+    ) || { echo "release.sh: copying the tested $kind packages failed" >&2; exit 1; }
 done
 git archive --format=tar --prefix="quorvane-$version/" "$commit" | gzip -9n >"dist/quorvane-$version.tar.gz"
 awk -v v="## $version " 'index($0, v) == 1 { on = 1; print; next } /^## / { on = 0 } on' NEWS.md \

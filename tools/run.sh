@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvane and starts it. One line is printed
-# per stage; the build's own output only when it fails.
+# usage: bash tools/run.sh [QUORVANE_OPTIONS...]
+# Installs what is missing, builds Quorvane in build-run/ and starts it; options are passed to the program.
+#
+# build-run/ is this command's own: it is configured as the Debian package is
+# (tools/lib/packages.sh) only when that configuration changes, and otherwise
+# built again incrementally, so after an edit only what changed is compiled.
+# One line is printed per stage; the build's own output only when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/stage.sh
-source tools/packages.sh
+for lib in help stage configure packages; do source "tools/lib/$lib.sh"; done
+answer_help "$0" "$@"
 
 stage "installing what is missing"
 tools/install-deps.sh
-stage "building Quorvane in build/ (as its Debian package is built)"
-package_configure linux "$PWD" build
-build build --target quorvane -j"$(nproc)"
-stage "starting build/quorvane"
-exec build/quorvane "$@"
+stage "building Quorvane in build-run/ (as its Debian package is built)"
+package_configure linux "$PWD" build-run
+cmake_build_quietly build-run --target quorvane -j"$(nproc)"
+configure_tree_built build-run
+stage "starting build-run/quorvane"
+exec build-run/quorvane "$@"

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# tools/test-debian.sh [--deb FILE] RELEASE   (RELEASE: bookworm or trixie)
+# usage: bash tools/test-debian.sh [--deb FILE] bookworm|trixie
+# Runs both README commands as a new user of a fresh Debian chroot, then checks the Debian package there.
 #
 # Runs the README's test command, `bash tools/test.sh`, as a normal user who
 # may use sudo, in a fresh chroot of that Debian release that has nothing but
 # a minimal system, sudo and git: what the command installs for itself must be
 # enough. Then its first command, `bash tools/run.sh`, likewise in another
-# fresh chroot, until Quorvane's window maps on an X server here. Then checks, in another fresh chroot of the release, the Debian
-# package built here on Debian 12 (the one a release ships; by default the
+# fresh chroot, until Quorvane's window maps on an X server here. Then
+# checks, in another fresh chroot of the release, the Debian package built here on Debian 12 (the one a release ships; by default the
 # one in build/packages/, which tools/test.sh makes): apt installs it, its
 # window maps, it removes and purges, and a next version installed over it
 # leaves one package, one program and one desktop entry, and nothing once
 # purged. Last, piuparts installs, removes and purges it in clean chroots of
 # Debian 12 and of the release. Needs root (it mounts and chroots), or sudo.
 #
-# The chroots are made by mmdebstrap and kept as tarballs in
-# ${QUORVANE_CACHE:-~/.cache/quorvane}, remade every week and whenever this
-# script changes; the packages they download are kept there too.
+# The chroots are made by mmdebstrap (tools/lib/chroot.sh) and kept as
+# tarballs in the cache, remade every week and whenever this script or the
+# chroot helpers change; the packages they download are kept there too.
 set -euo pipefail
+source "$(dirname "$0")/lib/help.sh"
+answer_help "$0" "$@"
 usage() {
     echo "usage: tools/test-debian.sh [--deb FILE] bookworm|trixie" >&2
     exit 2
@@ -33,7 +36,6 @@ done
 [ -n "$release" ] || usage
 cd "$(dirname "$0")/.."
 repo=$PWD
-cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
 
 # As root, with root's cache unless one is named: files of root's in the
 # caller's cache would stop the caller's own tools writing there.
@@ -66,135 +68,20 @@ if [ -z "$deb" ]; then
     }
 fi
 
-source tools/stage.sh
+for lib in stage cache packages chroot; do source "tools/lib/$lib.sh"; done
+cache=$(cache_root)
 # Rebuilt every week, so that a chroot is as up to date as a new machine
-# would be, and when this script, and so how they are made, changes.
-key=$(date -u +%G-w%V)-$(sha256sum tools/test-debian.sh | cut -c1-12)
+# would be, and when how they are made (this script, the chroot helpers)
+# changes.
+key=$(date -u +%G-w%V)-$(cat tools/test-debian.sh tools/lib/chroot.sh | sha256sum | cut -c1-12)
 
-# The chroots live in memory: unpacking, building and removing a few
-# gigabytes on disk took minutes more.
-new_work() {
-    work=
-    work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-debian.XXXXXX") || exit 1
-    mount -t tmpfs -o size=50%,mode=0755 tmpfs "$work"
-}
-
-# Ends what still runs in the chroots (ours and piuparts'), unmounts what is
-# mounted in them, newest first, and then the chroots themselves.
-cleanup() {
-    local pid mount
-    # Only a folder made by new_work: an empty name would match every
-    # process and every mount of this machine.
-    [ -n "${work:-}" ] && [ -d "$work" ] || return 0
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        case $(readlink "/proc/$pid/root" 2>/dev/null) in "$work"/*) kill -9 "$pid" 2>/dev/null || true ;; esac
-    done
-    for mount in $(findmnt -rn -o TARGET | grep "^$work/" | tac) "$work"; do
-        umount "$mount" 2>/dev/null || umount -l "$mount"
-    done
-    rmdir "$work"
-}
 # Everything is cleaned up, whatever fails there, and the script's own status stays.
 work=
 trap 'status=$?; set +e; cleanup; exit $status' EXIT
 new_work
 
-# cached_tarball NAME RELEASE EXT MMDEBSTRAP_ARGS...: sets tarball to this
-# week's $cache/NAME-RELEASE-KEY.EXT (EXT: tar, or tar.gz), made now by
-# mmdebstrap with those arguments if it is not there, older ones removed; the
-# packages it downloads stay in the release's apt cache.
-cached_tarball() {
-    local name=$1 release=$2 ext=$3 archives=$cache/apt-$2
-    shift 3
-    tarball=$cache/$name-$release-$key.$ext
-    [ ! -f "$tarball" ] || return 0
-    mkdir -p "$archives"
-    rm -f "$cache/$name-$release"-*
-    TMPDIR=$work quietly mmdebstrap --variant=minbase --format=tar --skip=essential/unlink \
-        --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
-        --setup-hook="sync-in $archives /var/cache/apt/archives" \
-        "$@" \
-        --customize-hook="sync-out /var/cache/apt/archives $archives" \
-        "$release" "$cache/$name-$release-$key.part.$ext" \
-        "deb http://deb.debian.org/debian $release main" \
-        "deb http://deb.debian.org/debian $release-updates main" \
-        "deb http://deb.debian.org/debian-security $release-security main"
-    mv "$cache/$name-$release-$key.part.$ext" "$tarball"
-}
-
-# open_chroot TARBALL DIR: unpacks it and mounts what a running system has;
-# the release's apt cache is the chroot's.
-open_chroot() {
-    local tarball=$1 root=$2
-    mkdir -p "$root"
-    tar -C "$root" -xf "$tarball"
-    mount -t proc proc "$root/proc"
-    mount -t sysfs -o ro sysfs "$root/sys"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
-    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mount --bind "$cache/apt-$release" "$root/var/cache/apt/archives"
-    cp -L /etc/resolv.conf /etc/hosts "$root/etc/"
-    # A booted system has this from systemd-tmpfiles, and an X server that a
-    # user other than root starts cannot make it.
-    install -d -m 1777 "$root/tmp/.X11-unix"
-}
-
-close_chroots() {
-    cleanup
-    new_work
-}
-
-# in_chroot ROOT CMD...: runs CMD as root there, its output shown only when
-# it fails.
-in_chroot() {
-    local root=$1
-    shift
-    quietly chroot "$root" env DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-# installed ROOT: "PACKAGE VERSION" of every installed package named quorvane*.
-installed() {
-    chroot "$1" dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' 'quorvane*' 2>/dev/null |
-        awk '$1 == "ii" { print $2, $3 }' || true
-}
-
-# left_of ROOT LIST: the files of LIST (dpkg -L of a package) still there,
-# but for folders that another package owns.
-left_of() {
-    local root=$1 path
-    while read -r path; do
-        [ "$path" != /. ] || continue
-        [ -e "$root$path" ] || [ -L "$root$path" ] || continue
-        [ -d "$root$path" ] && [ ! -L "$root$path" ] && chroot "$root" dpkg -S "$path" >/dev/null 2>&1 && continue
-        echo "$path"
-    done <"$2"
-}
-
-# window_maps SECONDS START: starts an Xvfb here and the function START,
-# which finds it in DISPLAY (its X socket reaches into the chroots), and waits
-# up to SECONDS for a window titled Quorvane to map; ends both then.
-window_maps() {
-    (
-        source tests/xvfb_lib.sh
-        require_commands Xvfb xwininfo
-        start_xvfb 1280x800
-        WINDOW_WAIT_SECONDS=$1 start_and_wait_for_window "$2"
-    )
-}
-
-# snapshot ROOT: every path of the chroot but those of the package manager's
-# own state and logs, with its type.
-snapshot() {
-    (cd "$1" && find . -xdev \( -path ./var/lib/dpkg -o -path ./var/lib/apt -o -path ./var/cache/apt \
-        -o -path ./var/cache/debconf -o -path ./var/cache/ldconfig -o -path ./var/log -o -path ./run \) -prune \
-        -o -printf '%y %p\n' | sort)
-}
-
 stage "installing what is missing"
 tools/install-deps.sh chroot
-mkdir -p "$cache"
 version=$(dpkg-deb -f "$deb" Version)
 echo "package: $deb ($version)"
 
@@ -206,20 +93,6 @@ cached_tarball chroot "$release" tar --include=sudo,git \
     --customize-hook='echo "tester ALL=(ALL) NOPASSWD: ALL" >"$1/etc/sudoers.d/tester"' \
     --customize-hook='chmod 0440 "$1/etc/sudoers.d/tester"'
 chroot_tarball=$tarball
-
-# copy_work_tree ROOT: copies the files git would commit from this work tree,
-# changed or new, and the repository itself, to ~tester/quorvane in ROOT, so
-# that the commands there run on what is here and not only on what is
-# committed, and their git commands work.
-copy_work_tree() {
-    local src=$1/home/tester/quorvane
-    mkdir -p "$src"
-    # (The clone may be another user's, which git refuses to read as root.)
-    { git -c safe.directory="$repo" ls-files -co --exclude-standard -z; printf '.git\0'; } |
-        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf - | tar -C "$src" -xf -
-    chroot "$1" chown -R tester:tester /home/tester/quorvane
-}
 
 stage "copying the work tree, with its uncommitted changes, into the chroot"
 root=$work/suite
@@ -271,7 +144,7 @@ left=$(left_of "$root" "$work/files")
 # release's package would replace this one. It is installed over this one in
 # another fresh chroot, one that has their dependencies only, so that anything
 # either version leaves behind shows.
-next=${version%.*}.$((${version##*.} + 1))
+next=$(next_version "$version")
 stage "installing $version, then $next over it, in another fresh $release chroot; purging"
 close_chroots
 root=$work/upgrade

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Qt for Windows once (cached outside the
-# repo), cross-builds Quorvane, its tests and its packages for Windows exactly
-# as a release does (tools/packages.sh), runs the suites under Wine and tests
-# the installer and the portable zip. Two builds: the main one on Qt 6 for
-# 64-bit Windows 10 and 11, and the legacy one on Qt 5.15 for Windows 7, 8.1
-# and 32-bit Windows, tested in a 32-bit Wine prefix that reports Windows 7.
+# usage: bash tools/test-windows.sh
+# Installs what is missing, cross-builds Quorvane for Windows as a release does, and tests it under Wine.
+#
+# Qt for Windows is built once from Debian's source and cached outside the
+# checkout (tools/windows/qt/). Two builds, each through the package
+# definition (tools/lib/packages.sh): the main one on Qt 6 for 64-bit Windows
+# 10 and 11 (build-windows/), and the legacy one on Qt 5.15 for Windows 7,
+# 8.1 and 32-bit Windows (build-windows-legacy/), tested in a 32-bit Wine
+# prefix that reports Windows 7. For each: the suites under Wine, then the
+# portable zip, the installer and an upgrade. When everything passed on a
+# clean checkout that did not change during the run, the packages are kept as
+# the commit's tested ones, for tools/release.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/stage.sh
-source tools/packages.sh
+for lib in help stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+answer_help "$0" "$@"
+[ $# -eq 0 ] || { echo "usage: bash tools/test-windows.sh (see --help)" >&2; exit 2; }
+tested_begin "$PWD"
 jobs=$(nproc)
 
 # Here every test must run: one that lacks a tool fails instead of skipping.
@@ -17,13 +25,13 @@ export QUORVANE_REQUIRE_ALL=1
 stage "installing what is missing"
 tools/install-deps.sh windows
 
-stage "Qt 6 for 64-bit Windows (built once; the first time takes about 14 minutes)"
 # In the package environment: the Qt builds read apt's answers, which a
 # user's language would translate.
-qt=$(package_env tools/windows/build-qt.sh | tail -n1)
+stage "Qt 6 for 64-bit Windows (built once, then cached)"
+qt=$(package_env tools/windows/qt/build-qt6.sh | tail -n1)
 stage "Qt 6 for 64-bit Windows: $qt"
-stage "Qt 5.15 for 32-bit Windows (built once; the first time takes about 14 minutes)"
-qt=$(package_env tools/windows/build-qt-legacy.sh | tail -n1)
+stage "Qt 5.15 for 32-bit Windows (built once, then cached)"
+qt=$(package_env tools/windows/qt/build-qt5.sh | tail -n1)
 stage "Qt 5.15 for 32-bit Windows: $qt"
 
 # windows_build KIND NAME DIR WINE_VARIANT: builds, packs and tests one Windows build.
@@ -38,8 +46,8 @@ windows_build() {
     stage "$name: packages: $(basename "$installer") ($(du -k "$installer" | cut -f1) KiB), $(basename "$zip") ($(du -k "$zip" | cut -f1) KiB)"
 
     stage "$name: preparing the Wine prefixes"
-    tools/windows/wine-prefix.sh "offscreen${variant:+-$variant}" >/dev/null
-    tools/windows/wine-prefix.sh "desktop${variant:+-$variant}" >/dev/null
+    tools/windows/wine/wine-prefix.sh "offscreen${variant:+-$variant}" >/dev/null
+    tools/windows/wine/wine-prefix.sh "desktop${variant:+-$variant}" >/dev/null
 
     stage "$name: running the test suites under Wine"
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
@@ -49,13 +57,13 @@ windows_build() {
     qt=$(sed -n 's/^QUORVANE_QT_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")
     # The next version, to install over this one: the same build, its version raised.
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$dir/CMakeCache.txt")
-    next=${version%.*}.$((${version##*.} + 1))
+    next=$(next_version "$version")
     rm -rf "$dir/next-version"
     (cd "$dir" && quietly package_env cpack -G NSIS -R "$next" -B "$PWD/next-version")
     NEXT_VERSION=$next QUORVANE_WINE_VARIANT=$variant QUORVANE_QT_NOTICES=$qt/notices \
-        tests/windows/package_test.sh "$installer" "$zip" "$dir/tests/screenshots" \
+        tests/windows/package_test.sh "$installer" "$zip" "$dir/shipped-files.tsv" "$dir/tests/screenshots" \
         "$(ls "$dir"/next-version/quorvane-*.exe)"
-    package_keep_tested "$kind" "$dir"
+    tested_keep "$kind" "$dir"
 }
 
 windows_build windows-main "main (Qt 6, 64-bit)" build-windows ""

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvane with its tests and its Debian
-# package exactly as a release does (tools/packages.sh), and runs the whole
-# suite without needing a display of the caller's: the tests themselves, the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# minute of fuzzing of the number conversions. About 6 to 10 minutes on two
-# cores the first time; one line is printed per stage.
+# usage: bash tools/test.sh
+# Installs what is missing, builds Quorvane and its Debian package as a release does, and runs the whole suite.
+#
+# The suite needs no display of the caller's. It is the tests themselves, the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), and a minute of fuzzing of the number conversions
+# (build-fuzz/, clang and libFuzzer); the program, its tests and its .deb are
+# built in build/ through the package definition (tools/lib/packages.sh).
+# Each tree is configured only when its configuration changes, and otherwise
+# built again incrementally. When every test passed on a clean checkout that
+# did not change during the run, the .deb is kept as the commit's tested
+# package, for tools/release.sh. One line is printed per stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/stage.sh
-source tools/packages.sh
+for lib in help stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+answer_help "$0" "$@"
+[ $# -eq 0 ] || { echo "usage: bash tools/test.sh (see --help)" >&2; exit 2; }
+tested_begin "$PWD"
 jobs=$(nproc)
 # Qt warns when it has no runtime folder, as when started as root.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -24,14 +32,16 @@ stage "installing what is missing"
 tools/install-deps.sh test
 
 stage "sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) in build-asan/"
-# Afresh and with its tests named: a tree configured earlier by hand without
-# them would make the sanitized suite an empty one.
-quietly cmake --fresh -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON -DBUILD_TESTING=ON
-build build-asan -j"$jobs"
+# With its tests named: a tree configured without them would make the
+# sanitized suite an empty one.
+configure_tree build-asan -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON -DBUILD_TESTING=ON
+cmake_build_quietly build-asan -j"$jobs"
+configure_tree_built build-asan
 
 stage "fuzzer build (clang, libFuzzer) in build-fuzz/"
-quietly env CXX=clang++ cmake --fresh -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
-build build-fuzz --target fuzz_number_conversions -j"$jobs"
+CXX=clang++ configure_tree build-fuzz -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
+cmake_build_quietly build-fuzz --target fuzz_number_conversions -j"$jobs"
+configure_tree_built build-fuzz
 
 stage "building the program, its tests and its Debian package in build/ (as a release does)"
 package_configure linux "$PWD" build -DBUILD_TESTING=ON -DQUORVANE_ACCURACY=ON \
@@ -39,7 +49,7 @@ package_configure linux "$PWD" build -DBUILD_TESTING=ON -DQUORVANE_ACCURACY=ON \
     -DQUORVANE_FUZZER="$PWD/build-fuzz/fuzz_number_conversions"
 package_build linux build
 
-stage "running the suite (with the sanitized suite and 60 s of fuzzing; about 3 minutes)"
+stage "running the suite (with the sanitized suite and 60 s of fuzzing)"
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
-package_keep_tested linux build
+tested_keep linux build
 stage "done"

@@ -10,12 +10,14 @@ set -euo pipefail
 program=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-source "$here/../xvfb_lib.sh"
+source "$here/../../tools/lib/xvfb.sh"
+trap xvfb_cleanup EXIT
 require_commands wine wineserver Xvfb xwininfo import xdotool xclip
 
-source "$here/../../tools/windows/wine-env.sh"
+source "$here/../../tools/lib/wine.sh"
+wine_env
 # A prefix that cannot be made stops the test here, with its message.
-WINEPREFIX=$("$here/../../tools/windows/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
+WINEPREFIX=$("$here/../../tools/windows/wine/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
 export WINEPREFIX
 use_wine_dll_dirs
 export QT_PLUGIN_PATH=${QUORVANE_QT_PLUGINS:?}
@@ -51,6 +53,25 @@ check_window() {
 
 check_window 857 414 quorvane-wine.png "at 96 DPI" quorvane-wine-menu.png
 
+# wine_from_desktop PROGRAM ARGS...: runs it as from the desktop, its output
+# going nowhere (a file or a pipe would be printed to instead of a box).
+wine_from_desktop() { exec wine "$@" </dev/null >/dev/null 2>&1; }
+
+# no_box OPTION SCREENSHOT: the box for OPTION never showed; says why as far
+# as can be seen (whether the program ended, and how, start_and_wait_for_window
+# said already): the windows on the screen, a screenshot of it, and what the
+# program prints for OPTION into a pipe. Then fails.
+no_box() {
+    local option=$1 shot=$2
+    echo "$option: no box titled Quorvane showed"
+    echo "windows on the screen:"
+    xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | sed 's/^ */  /' || echo "  (none)"
+    import -window root "$shot" 2>/dev/null && echo "screenshot of the screen: $shot"
+    echo "$option into a pipe prints:"
+    timeout 60 wine "$program" "$option" </dev/null 2>&1 | tr -d '\r' | sed 's/^/  /' | tail -n 20 || true
+    exit 1
+}
+
 # check_answer_box OPTION STATUS TEXT SCREENSHOT: the answer to OPTION shows in
 # a box that holds TEXT (a fixed string); closed with Enter, the program ends
 # with STATUS. The box's text is read from the clipboard, where Ctrl+C in a Qt
@@ -58,7 +79,9 @@ check_window 857 414 quorvane-wine.png "at 96 DPI" quorvane-wine-menu.png
 # nothing a program started from the desktop has, not a file it prints to.
 check_answer_box() {
     local option=$1 status=$2 text=$3 shot=$out/$4
-    WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$program" "$option" </dev/null >/dev/null 2>&1
+    # When no box shows, no_box says why.
+    WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine_from_desktop "$program" "$option" ||
+        no_box "$option" "$shot"
     local width height left top
     width=$(window_field "  Width:") height=$(window_field "  Height:")
     left=$(window_field "Absolute upper-left X:") top=$(window_field "Absolute upper-left Y:")
@@ -102,7 +125,7 @@ check_answer_box --bogus 2 "quorvane: unknown option '--bogus' (try --help)" quo
 # At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
 # copy of the prefix, so that the prepared one keeps 96 DPI.
 scaled=$(mktemp -d)
-trap '_cleanup; wineserver -k 2>/dev/null || true; rm -rf "$scaled"' EXIT
+trap 'xvfb_cleanup; wineserver -k 2>/dev/null || true; rm -rf "$scaled"' EXIT
 cp -a "$WINEPREFIX" "$scaled/prefix"
 export WINEPREFIX=$scaled/prefix
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1

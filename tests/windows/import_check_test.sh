@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows 7 import check can fail, for each reason that Windows 7 refuses
 # to start a program: usage: import_check_test.sh CHECKER FUNCTIONS SCRATCH
-#   CHECKER    tools/windows/check_imports.py
-#   FUNCTIONS  the functions after Windows 7, as "check_imports.py derive" wrote them
+#   CHECKER    tools/windows/win7/check_win7_imports.py
+#   FUNCTIONS  the functions after Windows 7, as "check_win7_imports.py derive" wrote them
 #   SCRATCH    a folder for the probes (emptied first)
 # First derives the list from a small header written the ways the MinGW-w64
 # headers declare functions and guard them. Then builds tiny Windows programs
@@ -126,9 +126,18 @@ cat >runtime.cpp <<'EOF'
 #include <thread>
 int main() { int n = 0; std::thread t([&] { n = 1; }); t.join(); return n - 1; }
 EOF
-# What the package ships, as packaging/windows/shipped-files.txt writes it.
-printf '%s\n' '# ours' 'runtime libstdc++-6.dll' 'runtime @LIBGCC@' 'runtime libwinpthread-1.dll' \
-    >shipped.txt
+cat >coalescable.c <<'EOF'
+#include <windows.h>
+int main(void) { return (int)SetCoalescableTimer(NULL, 1, 10, NULL, 0); }
+EOF
+cat >dxgi2.c <<'EOF'
+#define COBJMACROS
+#include <dxgi1_3.h>
+int main(void) { void *factory; return (int)CreateDXGIFactory2(0, &IID_IDXGIFactory2, &factory); }
+EOF
+# What the package ships, as resolve_shipped.py writes it for a build.
+printf 'runtime\t/mingw/%s\t%s\n' libstdc++-6.dll libstdc++-6.dll libgcc_s_dw2-1.dll libgcc_s_dw2-1.dll \
+    libwinpthread-1.dll libwinpthread-1.dll >shipped.tsv
 
 # import_library ARCH OUT DEF-LINE... writes an import library from a .def;
 # --delay makes it one of delay-loaded imports.
@@ -155,6 +164,8 @@ build() {
         clean) "$cc" clean.c -o "$exe" ;;
         shcore) "$cc" shcore.c -o "$exe" -lshcore ;;
         barrier) "$cc" barrier.c -o "$exe" ;;
+        coalescable) "$cc" coalescable.c -o "$exe" ;;
+        dxgi2) "$cc" dxgi2.c -o "$exe" -ldxgi -luuid ;;
         delayed | delayed-directory)
             import_library "$arch" "user32-delay-$arch.a" --delay "LIBRARY user32.dll" EXPORTS \
                 "GetPointerType$(at "$arch" 8)"
@@ -204,7 +215,9 @@ cases=(
     "ordinal x86_64 1||^ordinal-x86_64.exe: comctl32.dll!#17: imported by ordinal from Windows"
     "apiset i686 1||^apiset-i686.exe: api-ms-win-core-synch-l1-2-0.dll: an API set, refused for Windows 7"
     "runtime i686 1||^runtime-i686.exe: libstdc\+\+-6.dll: no such DLL in Windows 7$"
-    "runtime i686 0|--shipped shipped.txt|^every import is in Windows 7 SP1 "
+    "runtime i686 0|--shipped shipped.tsv|^every import is in Windows 7 SP1 "
+    "coalescable i686 1||^coalescable-i686.exe: user32.dll!SetCoalescableTimer: not in Windows 7 \(post-win7-unguarded.txt: user32, Windows 8\)$"
+    "dxgi2 x86_64 1||^dxgi2-x86_64.exe: dxgi.dll!CreateDXGIFactory2: not in Windows 7 \(post-win7-unguarded.txt: dxgi, Windows 8.1\)$"
     "clean i686 0||^every import is in Windows 7 SP1 "
     "clean x86_64 0||^every import is in Windows 7 SP1 "
 )

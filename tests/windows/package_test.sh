@@ -8,35 +8,38 @@
 #   when given, with NEXT_VERSION) installs over it and leaves one program,
 #   one Start-menu entry and one uninstall entry; the silent uninstall leaves
 #   nothing of ours behind.
+# usage: package_test.sh INSTALLER ZIP SHIPPED OUT [NEXT_INSTALLER]
+#   SHIPPED is the build's resolved list of shipped files (shipped-files.tsv).
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2") out=$3 next=${4:+$(realpath "$4")}
+[ $# -ge 4 ] && [ $# -le 5 ] || { echo "usage: $0 INSTALLER ZIP SHIPPED OUT [NEXT_INSTALLER]" >&2; exit 2; }
+installer=$(realpath "$1") zip=$(realpath "$2") shipped_list=$(realpath "$3") out=$4 next=${5:+$(realpath "$5")}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../xvfb_lib.sh"
+tools=$here/../../tools
+source "$tools/lib/xvfb.sh"
 require_commands wine wineserver unzip Xvfb xwininfo
 mkdir -p "$out"
 work=$(mktemp -d)
-trap '_cleanup; wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || rm -rf "$work"' EXIT
+trap 'xvfb_cleanup; wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || rm -rf "$work"' EXIT
 
 # A prefix of this test's own, a copy of the prepared desktop prefix, so that
 # nothing of an earlier run can hide what this one leaves behind.
-prepared=$("$here/../../tools/windows/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
+prepared=$("$tools/windows/wine/wine-prefix.sh" "desktop${QUORVANE_WINE_VARIANT:+-$QUORVANE_WINE_VARIANT}")
 cp -a "$prepared" "$work/prefix"
-source "$here/../../tools/windows/wine-env.sh"
+source "$tools/lib/wine.sh"
+wine_env
 export WINEPREFIX=$work/prefix
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 start_xvfb 1280x800
 
 # The main build: Qt 6, 64-bit; the legacy one: Qt 5.15, 32-bit.
 if [ "${QUORVANE_WINE_VARIANT:-}" = win7 ]; then
-    qt=5 libgcc=libgcc_s_dw2-1.dll machine="PE32 executable (GUI) Intel 80386"
+    legacy=1 machine="PE32 executable (GUI) Intel 80386"
 else
-    qt=6 libgcc=libgcc_s_seh-1.dll machine="PE32+ executable (GUI) x86-64"
+    legacy= machine="PE32+ executable (GUI) x86-64"
 fi
 # The zip holds the program, our licences and exactly the files of the list
 # of shipped files.
-shipped_list=$here/../../packaging/windows/shipped-files.txt
-shipped=$(sed -e 's/#.*//' "$shipped_list" | awk 'NF == 2 { print $2 }' |
-    sed -e "s/@QT@/$qt/g" -e "s/@LIBGCC@/$libgcc/g")
+shipped=$(cut -f3 "$shipped_list")
 [ -n "$shipped" ] || { echo "no file in $shipped_list"; exit 1; }
 expected="$shipped quorvane.exe LICENSE.txt licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
 licenses/MinGW-GCC-runtime.txt licenses/MinGW-w64-winpthreads.txt licenses/Qt-translations.txt"
@@ -46,18 +49,18 @@ contents=$(unzip -Z1 "$zip" | grep -v '/$' | grep -v '^licenses/qt-third-party/'
 unzip -q "$zip" -d "$work/portable"
 # Every third-party component compiled into this Qt has its notice, and no
 # other has one.
-python3 "$here/../../tools/windows/qt_notices.py" check "${QUORVANE_QT_NOTICES:?}" \
+python3 "$tools/windows/qt/qt_notices.py" check "${QUORVANE_QT_NOTICES:?}" \
     "$work/portable/licenses/qt-third-party"
 grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$work/portable/licenses/MinGW-GCC-runtime.txt" ||
     { echo "the GCC runtime's licence lacks its exception"; exit 1; }
 grep -q "winpthreads" "$work/portable/licenses/MinGW-w64-winpthreads.txt" ||
     { echo "no licence of winpthreads"; exit 1; }
 echo "zip: $contents"
-if [ "$qt" = 5 ]; then
+if [ -n "$legacy" ]; then
     # Wine has the newer functions even when it reports Windows 7: read the
     # import tables of every shipped binary, as shipped, instead.
-    checker=$here/../../tools/windows/check_imports.py
-    python3 "$checker" derive /usr/share/mingw-w64/include "$here/../../tools/windows/post-win7-unguarded.txt" \
+    checker=$tools/windows/win7/check_win7_imports.py
+    python3 "$checker" derive /usr/share/mingw-w64/include "$tools/windows/win7/post-win7-unguarded.txt" \
         "$work/post-win7.txt" >/dev/null
     mapfile -t binaries < <(find "$work/portable" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort)
     python3 "$checker" check --shipped "$shipped_list" "$work/post-win7.txt" "${binaries[@]}"
@@ -88,7 +91,11 @@ uninstall_entries() {
     [ "$status" -le 1 ] || { echo "reading the registry failed (grep: $status)" >&2; return 1; }
 }
 # count_lines TEXT: its non-empty lines (wc -l counts one for an empty text).
-count_lines() { grep -c . <<<"$1" || true; }
+count_lines() {
+    local status=0
+    grep -c . <<<"$1" || status=$?
+    [ "$status" -le 1 ] || { echo "counting lines failed (grep: $status)" >&2; return 1; }
+}
 if [ -n "$next" ]; then
     # The next version, installed over this one, replaces it: one program,
     # one Start-menu entry and one uninstall entry, of the new version.
@@ -114,7 +121,10 @@ wine "$installed/Uninstall.exe" /S
 for _ in $(seq 300); do [ -e "$installed" ] || break; sleep 0.1; done
 wineserver -w
 leftovers=$(find "$WINEPREFIX/drive_c" \( -iname '*quorvane*' -o -name '涂装计算器*' \) -print)
-registry=$(grep -il quorvane "$WINEPREFIX"/*.reg || true)
+# grep: 0 found, 1 none, anything else (an unreadable registry) an error.
+status=0
+registry=$(grep -il quorvane "$WINEPREFIX"/*.reg) || status=$?
+[ "$status" -le 1 ] || { echo "reading the registry failed (grep: $status)"; exit 1; }
 if [ -e "$installed" ] || [ -n "$leftovers" ] || [ -n "$registry" ]; then
     echo "left after uninstalling: $leftovers ${registry:+(registry: $registry)}"
     [ -e "$installed" ] && find "$installed"

@@ -1,7 +1,7 @@
-# Shell helpers for tests that run the program on an X server of their own.
-# Source it; it ends the server and the program when the script exits.
-
-_xvfb_pid= _app_pid= _fdfile=
+# Sourced: helpers for scripts that run the program on an X server of their
+# own (the tests, the benchmarks, the Debian checks). Defines functions only;
+# a script that starts a server ends it, and the program, with xvfb_cleanup,
+# which its EXIT trap calls.
 
 # require_commands CMD...: ends the test as skipped (status 77) when one of
 # the commands is missing here, or as failed when QUORVANE_REQUIRE_ALL is set,
@@ -19,8 +19,11 @@ require_commands() {
         exit 77
     fi
 }
-_cleanup() { kill $_app_pid $_xvfb_pid 2>/dev/null || true; rm -f "$_fdfile"; }
-trap _cleanup EXIT
+xvfb_cleanup() {
+    # shellcheck disable=SC2086 # empty when nothing was started
+    kill ${_app_pid:-} ${_xvfb_pid:-} 2>/dev/null || true
+    rm -f "${_fdfile:-}"
+}
 
 # start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
@@ -43,7 +46,13 @@ start_and_wait_for_window() {
         if window_info=$(xwininfo -name Quorvane 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$window_info"; then
             return 0
         fi
-        kill -0 "$_app_pid" 2>/dev/null || { echo "$1 ended before its window mapped"; return 1; }
+        if ! kill -0 "$_app_pid" 2>/dev/null; then
+            local status=0
+            wait "$_app_pid" || status=$?
+            _app_pid=
+            echo "$1 ended (status $status) before its window mapped"
+            return 1
+        fi
         sleep 0.1
     done
     echo "no window titled Quorvane mapped within ${WINDOW_WAIT_SECONDS:-15} s"

@@ -3,12 +3,18 @@
 # "windows-legacy" (Qt 5.15, 32-bit, Windows 7 to 11). The test commands and
 # tools/release.sh build through it and nothing else, so the bytes that the
 # suites pass are the bytes a release ships, and the release can prove it.
-# Sourced after tools/stage.sh.
+# Sourced after tools/lib/stage.sh and tools/lib/configure.sh; defines
+# functions only.
 #
 # package_configure KIND SRC DIR [CMAKE_ARGS...]
 #     configures a build of the sources SRC in DIR; CMAKE_ARGS add to the
 #     definition (the test commands add their tests' options, nothing that
-#     changes what is shipped), never replace a flag of it.
+#     changes what is shipped), never replace a flag of it. A tree already
+#     configured with the same inputs is only built again (configure_tree);
+#     otherwise it is configured afresh.
+# next_version VERSION
+#     the version after VERSION (1.0.0 -> 1.0.1): the upgrade checks install
+#     the same package under it over this one.
 # package_build KIND DIR
 #     builds DIR and makes its packages in DIR/packages: the .deb, or the
 #     Windows installer and the portable zip (the zip stored in a fixed order
@@ -22,26 +28,31 @@
 # C.UTF-8 locale and with umask 022, so two builds of one commit give the
 # same bytes whoever makes them, wherever and whenever.
 
-_packages_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# In a checkout, always the commit's time, whatever the caller's environment
-# says; a checkout whose history cannot be read stops here rather than fall
-# back to the files' times. In the source archive, which has no history, git
-# archive gave every file the commit's time.
-if [ -e "$_packages_repo/.git" ]; then
-    SOURCE_DATE_EPOCH=$(git -c safe.directory="$_packages_repo" -C "$_packages_repo" log -1 --format=%ct) || {
-        echo "cannot read the last commit of $_packages_repo" >&2
-        return 1
-    }
-else
-    SOURCE_DATE_EPOCH=$(stat -c %Y "$_packages_repo/CMakeLists.txt")
-fi
-export SOURCE_DATE_EPOCH
+_packages_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# package_source_date: the time every package is stamped with. In a
+# checkout, always the commit's time, whatever the caller's environment says;
+# a checkout whose history cannot be read stops here rather than fall back to
+# the files' times. In the source archive, which has no history, git archive
+# gave every file the commit's time.
+package_source_date() {
+    if [ -e "$_packages_repo/.git" ]; then
+        git -c safe.directory="$_packages_repo" -C "$_packages_repo" log -1 --format=%ct || {
+            echo "cannot read the last commit of $_packages_repo" >&2
+            return 1
+        }
+    else
+        stat -c %Y "$_packages_repo/CMakeLists.txt"
+    fi
+}
 
 # package_env CMD...: runs CMD in the environment that every package is made in.
 package_env() {
+    local epoch
+    epoch=$(package_source_date) || return 1
     (
         umask 022
-        export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=
+        export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= SOURCE_DATE_EPOCH=$epoch
         "$@"
     )
 }
@@ -49,27 +60,25 @@ package_env() {
 package_configure() {
     local kind=$1 src=$2 dir=$3
     shift 3
-    # --fresh: nothing of an earlier configure of DIR (a BUILD_TESTING=OFF, a
-    # flag given by hand) survives into the definition.
     local common=(-DCMAKE_BUILD_TYPE=Release -DQUORVANE_REPRODUCIBLE=ON)
     case $kind in
         linux)
-            quietly package_env cmake --fresh -S "$src" -B "$dir" "${common[@]}" "$@"
+            package_env configure_tree "$dir" -S "$src" "${common[@]}" "$@"
             ;;
         windows-main | windows-legacy)
             local qt toolchain
             if [ "$kind" = windows-main ]; then
-                qt=$(package_env "$src/tools/windows/build-qt.sh" | tail -n1)
+                qt=$(package_env "$src/tools/windows/qt/build-qt6.sh" | tail -n1)
                 toolchain=mingw-w64-x86_64.cmake
             else
-                qt=$(package_env "$src/tools/windows/build-qt-legacy.sh" | tail -n1)
+                qt=$(package_env "$src/tools/windows/qt/build-qt5.sh" | tail -n1)
                 toolchain=mingw-w64-i686.cmake
             fi
             # The program that draws the Windows icon runs on this machine.
-            quietly package_env cmake --fresh -S "$src" -B "$dir-icon-writer" -DCMAKE_BUILD_TYPE=Release \
-                -DBUILD_TESTING=OFF
+            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
             quietly package_env cmake --build "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
-            quietly package_env cmake --fresh -S "$src" -B "$dir" -G Ninja "${common[@]}" \
+            package_env configure_tree_built "$dir-icon-writer"
+            package_env configure_tree "$dir" -S "$src" -G Ninja "${common[@]}" \
                 -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
                 -DQT_HOST_PATH=/usr \
                 -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
@@ -84,7 +93,8 @@ package_configure() {
 
 package_build() {
     local kind=$1 dir=$2
-    package_env build "$dir" -j"$(nproc)"
+    package_env cmake_build_quietly "$dir" -j"$(nproc)"
+    configure_tree_built "$dir"
     rm -rf "$dir/packages" "$dir/_CPack_Packages"
     mkdir -p "$dir/packages"
     case $kind in
@@ -97,7 +107,7 @@ package_build() {
             # store the files sorted, with the commit's time, instead.
             local zip
             for zip in "$dir"/packages/*.zip; do
-                package_env python3 "$_packages_repo/tools/windows/normalize_zip.py" "$zip" "$zip.sorted"
+                package_env python3 "$_packages_repo/tools/windows/pack/normalize_zip.py" "$zip" "$zip.sorted"
                 mv "$zip.sorted" "$zip"
             done
             ;;
@@ -113,18 +123,12 @@ package_files() {
     find "$1/packages" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.exe' -o -name '*.zip' \) | sort
 }
 
-# package_keep_tested KIND DIR: after the suites passed on the packages of
-# DIR, keeps them, with their checksums, as the tested packages of the commit
-# that is checked out, for tools/release.sh. Only a clean checkout's count.
-package_keep_tested() {
-    local kind=$1 dir=$2 commit cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-    git -C "$_packages_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
-    [ -z "$(git -C "$_packages_repo" status --porcelain)" ] || return 0
-    commit=$(git -C "$_packages_repo" rev-parse HEAD)
-    local kept=$cache/tested/$commit/$kind
-    rm -rf "$kept"
-    mkdir -p "$kept"
-    local file
-    while read -r file; do cp "$file" "$kept/"; done < <(package_files "$dir")
-    (cd "$kept" && sha256sum -- * >SHA256SUMS)
+next_version() {
+    local version=$1
+    [[ $version =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "next_version: not a version: $version" >&2; return 2; }
+    if [[ $version == *.* ]]; then
+        echo "${version%.*}.$((${version##*.} + 1))"
+    else
+        echo "$((version + 1))"
+    fi
 }

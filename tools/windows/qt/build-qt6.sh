@@ -2,19 +2,23 @@
 # Builds Qt for 64-bit Windows once, from Debian's own qt6-base source package,
 # with MinGW-w64 and the host's Qt tools, and prints the install prefix on its
 # last line. The result is cached outside the repo, keyed by the Debian source
-# version (with its revision) and by every file that builds it, so later runs
-# only print the prefix; see qt-cache.sh.
+# version (with its revision), the MinGW-w64 packages and every file that
+# builds it, so later runs only print the prefix; see qt-cache.sh.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-here=$repo/tools/windows
-options_file=$here/qt-configure-options
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+here=$repo/tools/windows/qt
+options_file=$here/qt6-configure-options
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
+compiler=x86_64-w64-mingw32-g++-posix
 
 # The host tools (moc, rcc, uic) must be of the same version as the target Qt:
 # the Windows Qt is built from the source of the installed qt6-base-dev.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+mingw=$(dpkg-query -W -f='${Package}=${Version} ' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    mingw-w64-x86-64-dev)
+source "$repo/tools/lib/cache.sh"
 source "$here/qt-cache.sh"
-qt_cache_open mingw64 "$version" "$here/build-qt.sh" "$options_file" "$toolchain" "$here/qt-cache.sh" \
+qt_cache_open mingw64 "$version" "$mingw" "$here/build-qt6.sh" "$options_file" "$toolchain" "$here/qt-cache.sh" \
     "$here/debian-source.sh"
 source "$here/debian-source.sh"
 
@@ -34,7 +38,11 @@ build_qt() {
 }
 # The third-party components compiled into what we ship, for its notices.
 collect_notices() {
+    python3 "$repo/tools/windows/pack/resolve_shipped.py" "$repo/packaging/windows/shipped-files.txt" \
+        "$work/shipped-files.tsv" --qt-major 6 --qt-prefix "$prefix" --compiler "$compiler" \
+        --translations /usr/share/qt6/translations
     python3 "$here/qt_notices.py" collect-ninja "$(debian_source_folder "$work")" . "$1" \
-        "$repo/packaging/windows/shipped-files.txt" 6
+        "$work/shipped-files.tsv" 6
 }
-qt_cache_build build_qt collect_notices "$here/qt_notices.py" "$repo/packaging/windows/shipped-files.txt"
+qt_cache_build build_qt collect_notices "$here/qt_notices.py" "$repo/packaging/windows/shipped-files.txt" \
+    "$repo/tools/windows/pack/resolve_shipped.py"

@@ -7,7 +7,9 @@
 # with "-win7" after the kind, the prefix is a 32-bit one that reports
 # Windows 7, for the legacy build. Latin text gets Wine's Tahoma, and the
 # Chinese fonts a Windows program asks for (Microsoft YaHei, SimSun, NSimSun)
-# are the Noto CJK font of this machine.
+# are the Noto CJK font of this machine. A prefix is made anew when this
+# script, tools/lib/wine.sh or the installed Wine changes: its folder is named
+# by a key of them, and the prefixes of other keys of its kind are removed.
 set -euo pipefail
 kind=${1:?usage: wine-prefix.sh offscreen|desktop|bench[-win7]}
 case $kind in
@@ -15,19 +17,29 @@ case $kind in
     offscreen-win7 | desktop-win7 | bench-win7) export WINEARCH=win32 ;;
     *) echo "wine-prefix.sh: no prefix kind $kind" >&2; exit 2 ;;
 esac
-cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-prefix=$cache/wine-$kind
-source "$(dirname "$0")/wine-env.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../lib/cache.sh"
+source "$here/../../lib/wine.sh"
+wine_env
+cache=$(cache_root)
+key=$(
+    {
+        cat "$here/wine-prefix.sh" "$here/../../lib/wine.sh"
+        wine --version
+        dpkg-query -W -f='${Package} ${Version}\n' 'wine*' 'libwine*' 2>/dev/null | sort
+    } | sha256sum | cut -c1-12
+)
+prefix=$cache/wine-$kind-$key
 export WINEPREFIX=$prefix
-mkdir -p "$cache"
 # Test programs start in parallel: one makes the prefix while the others wait.
-exec {lock}>"$cache/wine-$kind.lock"
-flock "$lock"
+cache_lock "$cache/wine-$kind.lock"
 if [ ! -f "$prefix/.quorvane-ready" ]; then
-    rm -rf "$prefix"
+    # Those of an older script or Wine, and an unfinished one of this key.
+    find "$cache" -maxdepth 1 -regextype posix-extended \
+        -regex ".*/wine-$kind(-[0-9a-f]{12})?(\.log)?" -exec rm -rf {} +
     mkdir -p "$prefix"
-    wineboot -i >"$cache/wine-$kind.log" 2>&1 || {
-        cat "$cache/wine-$kind.log" >&2
+    wineboot -i >"$prefix.log" 2>&1 || {
+        cat "$prefix.log" >&2
         echo "wine-prefix.sh: wineboot could not make $prefix" >&2
         exit 1
     }

@@ -8,7 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 shift
-source "$here/wine-env.sh"
+source "$here/../../lib/wine.sh"
+wine_env
 # A prefix that cannot be made stops the run here, with its message.
 if [ -n "${QUORVANE_WINEPREFIX:-}" ]; then
     WINEPREFIX=$QUORVANE_WINEPREFIX

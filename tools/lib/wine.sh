@@ -1,7 +1,11 @@
 # Sourced by the scripts that run Quorvane's Windows programs under Wine.
-# Quiet, no Mono or Gecko download, and no menu entries on this machine's
-# desktop for what an installer puts in the Start menu.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Defines functions only.
+
+# wine_env: Wine quiet, with no Mono or Gecko download, and no menu entries
+# on this machine's desktop for what an installer puts in the Start menu.
+wine_env() {
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
 
 # use_wine_dll_dirs: puts the folders of QUORVANE_WINE_DLL_DIRS (separated by
 # ":") on the DLL path of the Windows programs.

@@ -2,12 +2,12 @@
 """The third-party components compiled into the Qt that we ship, and their notices.
 
   qt_notices.py collect-ninja SRC BUILD OUT SHIPPED QT_MAJOR
-      For a Qt built with CMake and Ninja. The Qt files that the list SHIPPED
-      (packaging/windows/shipped-files.txt) names, and the entry-point library
-      linked into quorvane.exe, are found among the build's outputs; every
-      source file and header that went into their objects, and into the
-      objects of the static libraries they link, is read from Ninja's
-      dependency log.
+      For a Qt built with CMake and Ninja. The Qt files that SHIPPED (the
+      shipped-files list as resolve_shipped.py resolved it) names, and the
+      entry-point library linked into quorvane.exe, are found among the
+      build's outputs; every source file and header that went into their
+      objects, and into the objects of the static libraries they link, is
+      read from Ninja's dependency log.
   qt_notices.py collect-make SRC BUILD OUT SHIPPED QT_MAJOR
       For a Qt built with qmake: the Makefiles that build those files give
       the compile commands, which the compiler runs again to list what each
@@ -47,18 +47,18 @@ class NoticeError(Exception):
     pass
 
 
-def shipped_qt_files(list_path, major):
-    """The Qt files of the shipped list, as (kind, path) with @QT@ filled in."""
+def shipped_qt_files(resolved_path):
+    """The Qt files of the resolved shipped list, as (kind, path in the package)."""
     files = []
-    with open(list_path, encoding="utf-8") as f:
+    with open(resolved_path, encoding="utf-8") as f:
         for line in f:
-            words = line.split("#", 1)[0].split()
-            if len(words) == 2 and words[0] in ("qt", "plugin"):
-                files.append((words[0], words[1].replace("@QT@", major)))
-            elif words and (len(words) != 2 or words[0] not in ("runtime", "translation")):
-                raise NoticeError(f"{list_path}: cannot read the line {line.strip()!r}")
+            row = line.rstrip("\n").split("\t")
+            if len(row) != 3:
+                raise NoticeError(f"{resolved_path}: cannot read the line {line.strip()!r}")
+            if row[0] in ("qt", "plugin"):
+                files.append((row[0], row[2]))
     if not files:
-        raise NoticeError(f"{list_path} names no Qt file")
+        raise NoticeError(f"{resolved_path} names no Qt file")
     return files
 
 
@@ -272,7 +272,7 @@ def main(argv):
     if len(argv) == 6 and argv[0] in ("collect-ninja", "collect-make") and argv[5] in ENTRY_POINTS:
         src, build, out, major = os.path.abspath(argv[1]), argv[2], argv[3], argv[5]
         try:
-            shipped = shipped_qt_files(argv[4], major)
+            shipped = shipped_qt_files(argv[4])
             used = (used_files_ninja if argv[0] == "collect-ninja" else used_files_make)(
                 build, shipped, major)
             used = {os.path.normpath(os.path.join(build, u)) if not os.path.isabs(u) else u

@@ -1,11 +1,14 @@
-# Sourced by the Qt build scripts; the caller has set repo (this checkout).
+# Sourced by the Qt build scripts, after tools/lib/cache.sh; the caller has
+# set repo (this checkout). Defines functions only.
 #
-# qt_cache_open NAME VERSION BUILD_FILE... takes the cache entry of the Qt
-# named NAME, built from Debian's source VERSION (with its revision) by the
-# BUILD_FILEs (the build script, its options, toolchain and helpers), and holds
-# its lock until the script ends. It sets prefix (where that Qt is installed)
-# and work (its source and build tree, kept for the notices). A new Debian
-# revision or a changed build file is another entry, so it is built anew.
+# qt_cache_open NAME VERSION TOOLCHAIN BUILD_FILE... takes the cache entry of
+# the Qt named NAME, built from Debian's source VERSION (with its revision)
+# with the cross toolchain TOOLCHAIN (its Debian packages and their versions,
+# one string) by the BUILD_FILEs (the build script, its options, toolchain
+# file and helpers), and holds its lock until the script ends. It sets prefix
+# (where that Qt is installed) and work (its source and build tree, kept for
+# the notices). A new Debian revision, a new compiler or binutils, or a
+# changed build file is another entry, so it is built anew.
 #
 # qt_cache_build BUILD COLLECT NOTICE_FILE... runs the function BUILD in
 # work/build (output in work/build.log, shown only when it fails) unless that
@@ -14,17 +17,15 @@
 # the NOTICE_FILEs (the collecting scripts and the list of shipped files) are
 # unchanged since the last collection. It prints the prefix last.
 qt_cache_open() {
-    local name=$1 version=$2
-    shift 2
-    local cache=${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}
-    local key
-    key=$(qt_cache_key "$version" "$@")
+    local name=$1 version=$2 toolchain=$3
+    shift 3
+    local cache key
+    cache=$(cache_root)
+    key=$(qt_cache_key "$version $toolchain" "$@")
     prefix="$cache/qt-$name-$version-$key"
     work="$cache/qt-build-$name-$key"
-    mkdir -p "$cache"
     # Two runs at once (CI and a developer's, say) would build into one tree.
-    exec {qt_cache_lock_fd}>"$prefix.lock"
-    flock "$qt_cache_lock_fd"
+    cache_lock "$prefix.lock"
 }
 
 # qt_cache_key WORD FILE...: a short hash of WORD and the files' names and

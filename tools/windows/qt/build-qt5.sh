@@ -3,11 +3,12 @@
 # qtbase-opensource-src source package, with MinGW-w64 (posix threads) and
 # SSE2 arithmetic, and prints the install prefix on its last line. Qt 5 builds
 # its own host tools (qmake, moc, rcc, uic). The result is cached outside the
-# repo, keyed by the Debian source version (with its revision) and by every
-# file that builds it, so later runs only print the prefix; see qt-cache.sh.
+# repo, keyed by the Debian source version (with its revision), the MinGW-w64
+# packages and every file that builds it, so later runs only print the
+# prefix; see qt-cache.sh.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-here=$repo/tools/windows
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+here=$repo/tools/windows/qt
 options_file=$here/qt5-configure-options
 triplet=i686-w64-mingw32
 # SSE2 arithmetic instead of the x87's excess precision, as for Quorvane itself.
@@ -16,11 +17,15 @@ compiler_flags="-msse2 -mfpmath=sse"
 # The newest Qt 5 that apt knows, security updates included, by its source.
 binary_version=$(apt-cache policy libqt5core5a | sed -n 's/^ *Candidate: //p')
 [ -n "$binary_version" ] && [ "$binary_version" != "(none)" ] ||
-    { echo "build-qt-legacy.sh: apt knows no version of Qt 5 (run apt-get update)" >&2; exit 1; }
+    { echo "build-qt5.sh: apt knows no version of Qt 5 (run apt-get update)" >&2; exit 1; }
 version=$(apt-cache show "libqt5core5a=$binary_version" | sed -n 's/^Source: [^ ]* (\(.*\))$/\1/p' | head -n1)
 version=${version:-$binary_version}
+mingw=$(dpkg-query -W -f='${Package}=${Version} ' g++-mingw-w64-i686-posix binutils-mingw-w64-i686 \
+    mingw-w64-i686-dev)
+source "$repo/tools/lib/cache.sh"
 source "$here/qt-cache.sh"
-qt_cache_open mingw32 "$version" "$here/build-qt-legacy.sh" "$options_file" "$here/qt-cache.sh" "$here/debian-source.sh"
+qt_cache_open mingw32 "$version" "$mingw" "$here/build-qt5.sh" "$options_file" "$here/qt-cache.sh" \
+    "$here/debian-source.sh"
 source "$here/debian-source.sh"
 
 mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
@@ -48,7 +53,11 @@ build_qt() {
 }
 # The third-party components compiled into what we ship, for its notices.
 collect_notices() {
+    python3 "$repo/tools/windows/pack/resolve_shipped.py" "$repo/packaging/windows/shipped-files.txt" \
+        "$work/shipped-files.tsv" --qt-major 5 --qt-prefix "$prefix" --compiler "$triplet-g++-posix" \
+        --translations /usr/share/qt5/translations
     PATH="$work/bin:$PATH" python3 "$here/qt_notices.py" collect-make "$(debian_source_folder "$work")" . "$1" \
-        "$repo/packaging/windows/shipped-files.txt" 5
+        "$work/shipped-files.tsv" 5
 }
-qt_cache_build build_qt collect_notices "$here/qt_notices.py" "$repo/packaging/windows/shipped-files.txt"
+qt_cache_build build_qt collect_notices "$here/qt_notices.py" "$repo/packaging/windows/shipped-files.txt" \
+    "$repo/tools/windows/pack/resolve_shipped.py"

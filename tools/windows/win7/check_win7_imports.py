@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Checks that Windows binaries import nothing that Windows 7 SP1 lacks.
 
-  check_imports.py derive HEADERS SUPPLEMENT OUT
+  check_win7_imports.py derive HEADERS SUPPLEMENT OUT
       Writes to OUT the functions that came after Windows 7, one a line with
       where that comes from: every function that the MinGW-w64 headers
       (HEADERS, /usr/share/mingw-w64/include) declare only where _WIN32_WINNT,
       WINVER or NTDDI_VERSION is required to be Windows 8 or later, and those
       of SUPPLEMENT: functions of Windows 8 and later that the headers declare
       with no version guard at all.
-  check_imports.py check [--shipped LIST] FUNCTIONS BINARY...
+  check_win7_imports.py check [--shipped LIST] FUNCTIONS BINARY...
       Reads the import tables of each binary (PE32 or PE32+), ordinary and
       delay-loaded, and fails on every import
         - from a DLL that is neither one of ours (the binaries themselves and
-          the files that LIST, packaging/windows/shipped-files.txt, names) nor
+          the files that LIST, the shipped-files list as resolve_shipped.py
+          resolved it for the build, names) nor
           one that Windows 7 SP1 has (windows7-dlls.txt beside this script;
           API sets, api-ms-win-* and ext-ms-win-*, are all refused);
         - of a function in FUNCTIONS (what derive wrote) from a Windows DLL;
@@ -34,9 +35,6 @@ RELEASES = {0x0602: "Windows 8", 0x0603: "Windows 8.1", 0x0A00: "Windows 10"}
 VERSION_MACROS = {"_WIN32_WINNT", "WINVER", "NTDDI_VERSION"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINDOWS7_DLLS = os.path.join(HERE, "windows7-dlls.txt")
-# The shipped-files list names some files by placeholders whose value depends
-# on the build (Qt 5 or 6, 32 or 64 bits): every value counts as ours.
-PLACEHOLDERS = {"@QT@": ["5", "6"], "@LIBGCC@": ["libgcc_s_dw2-1.dll", "libgcc_s_seh-1.dll"]}
 
 
 class UsageError(Exception):
@@ -415,26 +413,18 @@ def windows7_dlls():
 
 
 def shipped_names(path):
-    """The lower-case file names that a shipped-files list names, for every placeholder value."""
+    """The lower-case file names of the shipped files, from the resolved list."""
     names = set()
     try:
-        with open(path) as f:
+        with open(path, encoding="utf-8") as f:
             lines = f.readlines()
     except OSError as error:
         raise UsageError(f"{path}: {error.strerror}")
     for number, line in enumerate(lines, 1):
-        fields = line.split("#")[0].split()
-        if not fields:
-            continue
-        # Every kind of file counts: only the names matter here, and a kind
-        # added to the list for other readers must not break this one.
-        if len(fields) != 2:
-            raise UsageError(f"{path}:{number}: not 'KIND PATH'")
-        variants = [fields[1].replace("\\", "/").rsplit("/", 1)[-1]]
-        for placeholder, values in PLACEHOLDERS.items():
-            variants = [v.replace(placeholder, value) if placeholder in v else v
-                        for v in variants for value in values]
-        names.update(v.lower() for v in variants)
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) != 3:
+            raise UsageError(f"{path}:{number}: not 'KIND<tab>FILE<tab>PATH IN THE PACKAGE'")
+        names.add(fields[2].replace("\\", "/").rsplit("/", 1)[-1].lower())
     return names
 
 
@@ -516,7 +506,7 @@ def main(argv):
             return derive(args.headers, args.supplement, args.out)
         return check(args.functions, args.binaries, args.shipped)
     except UsageError as error:
-        print(f"check_imports.py: {error}", file=sys.stderr)
+        print(f"check_win7_imports.py: {error}", file=sys.stderr)
         return 2
 
 

@@ -1,0 +1,105 @@
+# Sourced after tools/lib/cache.sh and tools/lib/stage.sh: the record of
+# tested packages, from which tools/release.sh ships. Defines functions only.
+#
+# The record of a commit's packages of one kind is tested/COMMIT/KIND/ in the
+# cache: the packages, SHA256SUMS, and SYSTEM, the system they were built on.
+# It is written and read under the lock tested/COMMIT/KIND.lock.
+#
+# tree_state REPO: one line that changes whenever what the tree would build
+#     may have changed: HEAD, then "clean-" or, with uncommitted or untracked
+#     changes, "changes-", and a hash of the files' times and the changes.
+# tested_begin REPO: notes the tree's state as a test command starts.
+# tested_keep KIND DIR: after every suite passed on the packages in
+#     DIR/packages, keeps them as the tested packages of the commit, if the
+#     tree was clean when tested_begin ran and is the same now; otherwise says
+#     why they are not kept.
+# tested_folder COMMIT KIND: the record's folder.
+# tested_system DIR: the SYSTEM lines of build tree DIR (printed).
+
+tree_state() {
+    local repo=$1 changes stamp
+    changes=$(git -C "$repo" status --porcelain --untracked-files=all)
+    # The files' times too: a change made and undone during a run may have
+    # been built, and leaves the same contents but another time.
+    stamp=$(
+        cd "$repo" || exit 1
+        {
+            git ls-files -co --exclude-standard -z | xargs -0 -r stat -c '%n %.9Y' -- 2>&1
+            if [ -n "$changes" ]; then
+                echo "$changes"
+                git diff HEAD --binary
+                git ls-files -o --exclude-standard -z | xargs -0 -r sha256sum --
+            fi
+        } | sha256sum | cut -c1-16
+    )
+    if [ -n "$changes" ]; then
+        echo "$(git -C "$repo" rev-parse HEAD) changes-$stamp"
+    else
+        echo "$(git -C "$repo" rev-parse HEAD) clean-$stamp"
+    fi
+}
+
+tested_begin() {
+    _tested_repo=$1
+    _tested_start=$(tree_state "$1")
+}
+
+tested_folder() {
+    echo "$(cache_root)/tested/$1/$2"
+}
+
+# The package and Debian version of the file FILE (which may be a link).
+_debian_package_of() {
+    local owner
+    owner=$(dpkg -S "$(realpath "$1")" 2>/dev/null | head -n1 | cut -d: -f1) || true
+    if [ -n "$owner" ]; then
+        echo "$owner $(dpkg-query -W -f='${Version}' "$owner")"
+    else
+        echo "(no Debian package)"
+    fi
+}
+
+tested_system() {
+    local dir=$1 compiler qt id version_id codename
+    id=$(. /etc/os-release && echo "${ID:-unknown}")
+    version_id=$(. /etc/os-release && echo "${VERSION_ID:-unknown}")
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+    compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    echo "distribution: $id $version_id ($codename)"
+    echo "compiler: $("$compiler" --version | head -n1); $(_debian_package_of "$compiler")"
+    qt=$(sed -n 's/^QUORVANE_QT_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    if [ -n "$qt" ]; then
+        echo "qt: $(basename "$qt") (built by tools/windows/qt/ from Debian's source of that version)"
+    else
+        qt=$(sed -n 's/^Qt6Core_DIR:[A-Z]*=//p' "$dir/CMakeCache.txt")
+        echo "qt: $(_debian_package_of "$qt/Qt6CoreConfig.cmake")"
+    fi
+}
+
+tested_keep() {
+    local kind=$1 dir=$2 now
+    git -C "$_tested_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+    now=$(tree_state "$_tested_repo")
+    if [[ $_tested_start != *" clean-"* ]]; then
+        stage "$kind packages not kept as tested: the tree had changes not committed when the run began"
+        return 0
+    fi
+    if [ "$now" != "$_tested_start" ]; then
+        stage "$kind packages not kept as tested: the tree changed during the run ($_tested_start, now $now)"
+        return 0
+    fi
+    local commit=${_tested_start%% *} kept file
+    kept=$(tested_folder "$commit" "$kind")
+    mkdir -p "$(dirname "$kept")"
+    (
+        cache_lock "$kept.lock"
+        rm -rf "$kept"
+        mkdir -p "$kept"
+        while read -r file; do
+            cp -- "$file" "$kept/"
+        done < <(package_files "$dir")
+        (cd "$kept" && LC_ALL=C sha256sum -- * >SHA256SUMS)
+        tested_system "$dir" >"$kept/SYSTEM"
+    )
+    stage "$kind packages kept as the tested ones of ${commit:0:12}"
+}
