@@ -59,7 +59,9 @@ for kind in "${kinds[@]}"; do
         exit 1
     }
 done
-stage "tested packages of $commit: $(find "$tested" -type f ! -name SHA256SUMS -printf '%f ' | xargs -n1 | sort | xargs)"
+# tested_names KIND: the names of the tested packages of KIND, from their sums.
+tested_names() { awk '{ sub(/^\*/, "", $2); print $2 }' "$tested/$1/SHA256SUMS"; }
+stage "tested packages of $commit: $(for kind in "${kinds[@]}"; do tested_names "$kind"; done | sort | xargs)"
 
 # The same packages again, from the commit's files alone, in a new folder.
 again=$(mktemp -d "$cache/release-$commit-XXXXXX")
@@ -78,7 +80,7 @@ for kind in "${kinds[@]}"; do
             exit 1
         fi
     done < <(package_files "$again/$kind")
-    [ "$(package_files "$again/$kind" | wc -l)" -eq "$(($(ls "$tested/$kind" | wc -l) - 1))" ] ||
+    [ "$(package_files "$again/$kind" | wc -l)" -eq "$(tested_names "$kind" | wc -l)" ] ||
         { echo "release.sh: the tested $kind packages are not the ones the commit makes" >&2; exit 1; }
 done
 stage "every package built again is bit for bit the tested one"
@@ -101,14 +103,15 @@ stage "writing dist/"
 rm -rf dist
 mkdir dist
 # Each tested file by its name, under its record's lock, checked against the
-# sums its suites passed with.
+# sums its suites passed with. (Each step says whether it failed: errexit does
+# not work inside a command whose failure is handled.)
 for kind in "${kinds[@]}"; do
     (
-        cache_lock "$tested/$kind.lock"
+        cache_lock "$tested/$kind.lock" || exit 1
         while read -r sum name; do
             name=${name#\*}
-            cp -- "$tested/$kind/$name" "dist/$name"
-            echo "$sum  dist/$name" | sha256sum --check --quiet --strict
+            cp -- "$tested/$kind/$name" "dist/$name" || exit 1
+            echo "$sum  dist/$name" | sha256sum --check --quiet --strict || exit 1
         done <"$tested/$kind/SHA256SUMS"
     ) || { echo "release.sh: copying the tested $kind packages failed" >&2; exit 1; }
 done

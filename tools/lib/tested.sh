@@ -92,14 +92,15 @@ tested_keep() {
     kept=$(tested_folder "$commit" "$kind")
     mkdir -p "$(dirname "$kept")"
     (
-        cache_lock "$kept.lock"
-        rm -rf "$kept"
-        mkdir -p "$kept"
+        # Each step says whether it failed: errexit does not work inside a
+        # command whose failure is handled.
+        cache_lock "$kept.lock" || exit 1
+        rm -rf "$kept" && mkdir -p "$kept" || exit 1
         while read -r file; do
-            cp -- "$file" "$kept/"
+            cp -- "$file" "$kept/" || exit 1
         done < <(package_files "$dir")
-        (cd "$kept" && LC_ALL=C sha256sum -- * >SHA256SUMS)
-        tested_system "$dir" >"$kept/SYSTEM"
-    )
+        (cd "$kept" && LC_ALL=C sha256sum -- * >SHA256SUMS) || exit 1
+        tested_system "$dir" >"$kept/SYSTEM" || exit 1
+    ) || { echo "keeping the tested $kind packages failed" >&2; return 1; }
     stage "$kind packages kept as the tested ones of ${commit:0:12}"
 }
