@@ -75,6 +75,7 @@ AirPanel::AirPanel(QWidget *parent)
         Calculate();
         FocusField(dryBulbBox_);
     });
+    CopyResultsFromBoxes(this, {humidityLabel_, dewPointLabel_});
 }
 
 void AirPanel::Calculate() {

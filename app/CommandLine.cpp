@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "app/QtTranslation.h"
 #include "app/Version.h"
 
 namespace {
@@ -73,7 +74,8 @@ int QtOptionWords(int argc, char *argv[], int i, std::string_view *name) {
 }
 
 // Ours, each with one dash or two, and what it asks for. QCommandLineParser
-// knows "-?" only on Windows; here it is help everywhere.
+// knows "-?" only on Windows; here it is help everywhere, and on Windows so is
+// "/?", the way its own programs are asked for help.
 enum class OurOption { Help, Version };
 struct OurWord {
     const char *word;
@@ -83,6 +85,9 @@ constexpr OurWord kOurOptions[] = {
     {"-h", OurOption::Help},    {"--help", OurOption::Help},       {"-help", OurOption::Help},
     {"-?", OurOption::Help},    {"--help-all", OurOption::Help},   {"-help-all", OurOption::Help},
     {"-v", OurOption::Version}, {"--version", OurOption::Version}, {"-version", OurOption::Version},
+#ifdef Q_OS_WIN
+    {"/?", OurOption::Help},
+#endif
 };
 
 const OurWord *FindOurOption(const QString &word) {
@@ -119,39 +124,47 @@ CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
     bool help = false;
     for (qsizetype i = 1; i < ours.size(); ++i) {
         const QString &word = ours[i];
-        if (!word.startsWith(u'-') || word == QLatin1String("-"))
-            return Refused(
-                QStringLiteral("quorvane: unexpected argument '%1' (try --help)").arg(word));
         const OurWord *option = FindOurOption(word);
+        if (!option && (!word.startsWith(u'-') || word == QLatin1String("-")))
+            return Refused(
+                QStringLiteral("quorvane：多余的参数“%1”（用 --help 查看帮助）").arg(word));
         if (!option)
-            return Refused(QStringLiteral("quorvane: unknown option '%1' (try --help)").arg(word));
+            return Refused(
+                QStringLiteral("quorvane：未知选项“%1”（用 --help 查看帮助）").arg(word));
         help = help || option->option == OurOption::Help;
     }
 
     choice.exitStatus = 0;
     if (!help) {
-        choice.answer =
-            QStringLiteral("quorvane %1\n").arg(QLatin1String(quorvane_version::kVersion));
+        choice.answer = QStringLiteral("涂装计算器 Quorvane 版本 %1\n")
+                            .arg(QLatin1String(quorvane_version::kVersion));
         return choice;
     }
     // The parser's help names the program from the application object, which
-    // must not need a display as the window's does.
+    // must not need a display as the window's does. Qt's own lines of it (the
+    // usage, its options) are in Chinese with Qt's translation installed.
     int coreArgc = 1;
     QCoreApplication app(coreArgc, argv);
+    UseQtChineseTexts(app);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(QLatin1String(quorvane_version::kVersion));
     QCommandLineParser parser;
     // "-style" is one option, not the letters s, t, y, l and e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "Quorvane: film thickness, paint quantity and cost, air humidity and dew point.\n"
+        "涂装计算器 Quorvane：涂层膜厚、涂料用量与成本、空气相对湿度与露点。\n"
         "\n"
-        "Qt's standard options are accepted too, among them -style NAME, -platform NAME,\n"
-        "-display DISPLAY, -reverse, -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE and\n"
-        "-session ID.\n"
+#ifdef Q_OS_WIN
+        "-? 和 /? 也显示本帮助。\n"
+#else
+        "-? 也显示本帮助。\n"
+#endif
+        "也接受 Qt 的标准选项，例如 -style 样式、-platform 平台、\n"
+        "-display 显示器、-reverse、-qwindowgeometry 宽x高+X+Y、-qwindowtitle 标题\n"
+        "和 -session 会话标识。\n"
         "\n"
-        "Exit status: 0 when the window is closed or after --help and --version; 1 when\n"
-        "the window cannot be opened (the reason is printed); 2 for an unknown option."));
+        "退出状态：关闭窗口后，以及 --help 和 --version 之后为 0；窗口无法打开时为 1\n"
+        "（并说明原因）；选项未知时为 2。"));
     parser.addHelpOption();
     parser.addVersionOption();
     // --help-all is Qt's too, but would list only QCoreApplication's options.
@@ -159,7 +172,11 @@ CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
     // Qt names the program by the path it was started with, which on Windows
     // is always the full path of the exe: the usage names it as it is called.
     const qsizetype usageEnd = choice.answer.indexOf(u'\n');
-    if (choice.answer.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
-        choice.answer.replace(0, usageEnd, QStringLiteral("Usage: quorvane [options]"));
+    if (usageEnd > 0)
+        choice.answer.replace(0, usageEnd,
+                              QCoreApplication::translate("QCommandLineParser", "Usage: %1")
+                                      .arg(QStringLiteral("quorvane")) +
+                                  u' ' +
+                                  QCoreApplication::translate("QCommandLineParser", "[options]"));
     return choice;
 }

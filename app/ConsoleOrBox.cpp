@@ -21,9 +21,11 @@
 
 namespace {
 
+// In UTF-8 everywhere: the answers are Chinese, which a Windows code page of
+// another language could not hold.
 void WriteToStream(const QString &text, AnswerStream stream) {
     std::FILE *file = stream == AnswerStream::Output ? stdout : stderr;
-    std::fputs(qPrintable(text), file);
+    std::fputs(text.toUtf8().constData(), file);
     std::fflush(file);
 }
 
@@ -78,6 +80,13 @@ void ShowInBox(const QString &text, AnswerStream stream, char *argv[]) {
     box.exec();
 }
 
+// Windows' own box, which needs nothing of Qt's.
+void ShowInSystemBox(const QString &text) {
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                reinterpret_cast<const wchar_t *>(kWindowTitle.utf16()),
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
 #endif
 
 }  // namespace
@@ -102,5 +111,21 @@ void GiveCommandLineAnswer(const QString &text, AnswerStream stream, char *argv[
 #else
     Q_UNUSED(argv);
     WriteToStream(text, stream);
+#endif
+}
+
+void GiveStartFailure(const QString &line) {
+#ifdef Q_OS_WIN
+    const bool redirected = IsRedirected(AnswerStream::Error);
+    switch (ChooseAnswerWay(redirected, !redirected && HasConsole())) {
+        case AnswerWay::Stream:
+            return WriteToStream(line + u'\n', AnswerStream::Error);
+        case AnswerWay::Console:
+            return WriteToConsole(line + u'\n');
+        case AnswerWay::Box:
+            return ShowInSystemBox(line);
+    }
+#else
+    WriteToStream(line + u'\n', AnswerStream::Error);
 #endif
 }

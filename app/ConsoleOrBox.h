@@ -24,3 +24,8 @@ AnswerWay ChooseAnswerWay(bool streamRedirected, bool hasConsole);
 // Gives the answer the way that fits how the program was started. argv[0] is
 // for the application object that a message box needs.
 void GiveCommandLineAnswer(const QString &text, AnswerStream stream, char *argv[]);
+
+// Says why the window could not open, on standard error as an answer of the
+// command line is given, but where that would be a box, in the system's own
+// message box: Qt cannot show one without its window system.
+void GiveStartFailure(const QString &line);

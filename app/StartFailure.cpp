@@ -43,8 +43,7 @@ QString StartFailureLine(const QStringList &heldMessages, const QString &fatalMe
     for (const QString &message : heldMessages) {
         const QRegularExpressionMatch match = deadDisplay.match(message.trimmed());
         if (match.hasMatch() && !match.captured(1).isEmpty())
-            return QStringLiteral(
-                       "quorvane: cannot open the display %1 (no X server answers there)")
+            return QStringLiteral("quorvane：无法打开显示器 %1（那里没有 X 服务器应答）")
                 .arg(match.captured(1));
     }
 
@@ -62,12 +61,11 @@ QString StartFailureLine(const QStringList &heldMessages, const QString &fatalMe
     if (plugins.hasMatch()) {
         QString list = plugins.captured(1).trimmed();
         if (list.endsWith(u'.')) list.chop(1);
-        reasons.append(QStringLiteral("available platform plugins: ") + list);
+        reasons.append(QStringLiteral("可用的平台插件：") + list);
     } else if (reasons.isEmpty() || !fatalMessage.contains(QLatin1String("platform plugin"))) {
         reasons.append(OneLine(fatalMessage));
     }
-    return QStringLiteral("quorvane: cannot open the window system: ") +
-           reasons.join(QStringLiteral("; "));
+    return QStringLiteral("quorvane：无法打开窗口系统：") + reasons.join(QStringLiteral("；"));
 }
 
 QString PluginLoadFailure(const QString &message) {
@@ -96,8 +94,7 @@ QString MissingDisplayLine(bool windowSystemNamed) {
     if (!windowSystemNamed && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return QStringLiteral(
-            "quorvane: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return QStringLiteral("quorvane：找不到图形显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）");
 #else
     Q_UNUSED(windowSystemNamed);
 #endif

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ConsoleOrBox.h"
 #include "app/StartFailure.h"
 
 namespace {
@@ -86,8 +87,7 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext &context, const Q
         said.append(held.text);
         if (!held.loadFailure.isEmpty()) said.append(held.loadFailure);
     }
-    std::fprintf(stderr, "%s\n", qPrintable(StartFailureLine(said, text)));
-    std::fflush(stderr);
+    GiveStartFailure(StartFailureLine(said, text));
     std::_Exit(1);
 }
 

@@ -24,7 +24,7 @@ int RunQuorvane(int argc, char *argv[], const std::function<void(Form1 &)> &when
         return *choice.exitStatus;
     }
     if (const QString missing = MissingDisplayLine(choice.windowSystemNamed); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        GiveStartFailure(missing);
         return 1;
     }
 

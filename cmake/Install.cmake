@@ -29,8 +29,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_
 
 # The changelog and the manual page, compressed without a name or a time in
 # the gzip header, so that every build gives the same bytes.
+# The manual page in English and in Chinese, which man shows in a Chinese locale.
 configure_file(packaging/quorvane.1 ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1 @ONLY)
-foreach(_doc changelog quorvane.1)
+configure_file(packaging/quorvane.zh_CN.1 ${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1 @ONLY)
+foreach(_doc changelog quorvane.1 quorvane.zh_CN.1)
     if(_doc STREQUAL changelog)
         set(_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/changelog)
     else()
@@ -41,9 +43,14 @@ foreach(_doc changelog quorvane.1)
                        DEPENDS ${_source} VERBATIM)
 endforeach()
 add_custom_target(quorvane-docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-                                            ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz)
+                                            ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz
+                                            ${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide, in Chinese.
+install(FILES docs/user-guide.zh_CN.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1
+        RENAME quorvane.1.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)

@@ -94,6 +94,16 @@ endforeach()
 
 install(TARGETS quorvane RUNTIME DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The user guide beside the program, as Windows' editors read a text file.
+set(_guide ${CMAKE_CURRENT_BINARY_DIR}/user-guide.zh_CN.txt)
+add_custom_command(OUTPUT ${_guide}
+                   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/windows_text.py
+                           ${CMAKE_CURRENT_SOURCE_DIR}/docs/user-guide.zh_CN.md ${_guide}
+                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/user-guide.zh_CN.md
+                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/windows_text.py
+                   COMMENT "Writing the user guide for Windows")
+add_custom_target(user_guide ALL DEPENDS ${_guide})
+install(FILES ${_guide} DESTINATION .)
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
 # The Debian source version the Qt was built from, revision and all: the
@@ -176,6 +186,8 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/makensis-unicode.sh)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The user guide in the Start menu too, by its Chinese name.
+set(CPACK_NSIS_MENU_LINKS "user-guide.zh_CN.txt" "使用说明")
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)

@@ -68,6 +68,7 @@ FilmPanel::FilmPanel(QWidget *parent)
         Calculate();
         FocusField(thicknessBox_);
     });
+    CopyResultsFromBoxes(this, {resultLabel_});
 }
 
 FilmOption FilmPanel::Selected() const {

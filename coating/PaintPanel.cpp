@@ -82,6 +82,7 @@ PaintPanel::PaintPanel(QWidget *parent)
         Calculate();
         FocusField(areaBox_);
     });
+    CopyResultsFromBoxes(this, {resultLabel_});
 }
 
 void PaintPanel::Calculate() {

@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -110,7 +112,72 @@ class SelectedResult : public QObject {
     QPointer<ResultLabel> label_;
 };
 
+// Part of a number as results write them: digits, the decimal point and the
+// group separators of the user's settings.
+bool InNumber(QChar c) {
+    return c.isDigit() || c == u'.' || c == u',' || c == QChar(0x00A0) || c == QChar(0x202F) ||
+           c == u'\'';
+}
+
+// The number or word of the text at index at, as [start, end).
+std::pair<int, int> WordAt(const QString &text, int at) {
+    if (at >= text.size()) at = int(text.size()) - 1;
+    if (at < 0) return {0, 0};
+    if (InNumber(text[at])) {
+        int start = at, end = at + 1;
+        while (start > 0 && InNumber(text[start - 1])) --start;
+        while (end < text.size() && InNumber(text[end])) ++end;
+        // A separator at either end is no part of the number.
+        while (start < end && !text[start].isDigit()) ++start;
+        while (end > start && !text[end - 1].isDigit()) --end;
+        if (start < end) {
+            if (start > 0 && text[start - 1] == u'-') --start;
+            return {start, end};
+        }
+    }
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(at + 1);
+    const int end = words.isAtBoundary() ? at + 1 : int(words.toNextBoundary());
+    words.setPosition(at);
+    const int start = words.isAtBoundary() ? at : int(words.toPreviousBoundary());
+    return {std::max(start, 0), end < 0 ? int(text.size()) : end};
+}
+
+// The copy key in a panel's box, when that box has nothing selected.
+class ResultsCopyKey : public QObject {
+  public:
+    ResultsCopyKey(QWidget *panel, const QList<ResultLabel *> &results)
+        : QObject(panel), results_(results.begin(), results.end()) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!box || box->hasSelectedText() ||
+            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+            return false;
+        QStringList shown;
+        for (const QPointer<ResultLabel> &result : results_)
+            if (result && !result->text().isEmpty()) shown.append(result->text());
+        if (shown.isEmpty()) return false;
+        // Claimed as the box would claim it, then taken.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            QGuiApplication::clipboard()->setText(shown.join(u'\n'));
+        return true;
+    }
+
+  private:
+    QList<QPointer<ResultLabel>> results_;
+};
+
 }  // namespace
+
+void CopyResultsFromBoxes(QWidget *panel, const QList<ResultLabel *> &results) {
+    auto *copyKey = new ResultsCopyKey(panel, results);
+    for (QLineEdit *box : panel->findChildren<QLineEdit *>()) box->installEventFilter(copyKey);
+}
 
 ResultLabel::ResultLabel(QWidget *parent, const QString &name, Twips place, QPoint roomEnd)
     : QLabel(parent) {
@@ -221,7 +288,7 @@ void ResultLabel::Select(int start, int end) {
     update();
 }
 
-int ResultLabel::TextIndexAt(QPoint point) const {
+int ResultLabel::TextIndexAt(QPoint point, QTextLine::CursorPosition position) const {
     QTextLayout layout;
     QList<qsizetype> origins;
     LayOut(text(), &layout, &origins);
@@ -229,14 +296,44 @@ int ResultLabel::TextIndexAt(QPoint point) const {
     int lineIndex = 0;
     while (lineIndex + 1 < layout.lineCount() && point.y() >= layout.lineAt(lineIndex + 1).y())
         ++lineIndex;
-    const int at = layout.lineAt(lineIndex).xToCursor(point.x());
+    const int at = layout.lineAt(lineIndex).xToCursor(point.x(), position);
     return at < origins.size() ? int(origins[at]) : int(text().size());
 }
 
 void ResultLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) return event->ignore();
-    anchor_ = TextIndexAt(MousePosition(event));
+    const QPoint at = MousePosition(event);
+    if (sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() <= QApplication::doubleClickInterval() &&
+        (at - doubleClickAt_).manhattanLength() <= QApplication::startDragDistance()) {
+        sinceDoubleClick_.invalidate();
+        anchor_ = -1;
+        SelectAll();
+        OfferSelection();
+        return;
+    }
+    sinceDoubleClick_.invalidate();
+    anchor_ = TextIndexAt(at);
     Select(anchor_, anchor_);
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    anchor_ = -1;
+    const auto [start, end] =
+        WordAt(text(), TextIndexAt(MousePosition(event), QTextLine::CursorOnCharacter));
+    Select(start, end);
+    OfferSelection();
+    doubleClickAt_ = MousePosition(event);
+    sinceDoubleClick_.start();
+}
+
+void ResultLabel::OfferSelection() const {
+    // Where the desktop has a selection clipboard, as X11's middle click.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection())
+        clipboard->setText(text().mid(selectionStart(), selectedText().size()),
+                           QClipboard::Selection);
 }
 
 void ResultLabel::mouseMoveEvent(QMouseEvent *event) {
@@ -247,11 +344,7 @@ void ResultLabel::mouseMoveEvent(QMouseEvent *event) {
 void ResultLabel::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || anchor_ < 0) return event->ignore();
     anchor_ = -1;
-    // Where the desktop has a selection clipboard, as X11's middle click.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (hasSelectedText() && clipboard->supportsSelection())
-        clipboard->setText(text().mid(selectionStart(), selectedText().size()),
-                           QClipboard::Selection);
+    OfferSelection();
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent *event) {

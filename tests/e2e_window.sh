@@ -29,14 +29,19 @@ expect() {
 }
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 expect "--version" 0 1 "${no_display[@]}" "$program" --version
-[ "$message" = "quorvane $version" ] || { echo "--version printed: $message"; exit 1; }
-expect "--help" 0 - "${no_display[@]}" "$program" --help
-grep -q -- '--version' <<<"$message" || { echo "--help does not list --version"; exit 1; }
-expect "--help-all" 0 - "${no_display[@]}" "$program" --help-all
-for option in --bogus -x; do
-    expect "unknown option $option" 2 1 "${no_display[@]}" "$program" "$option"
-    [ "$message" = "quorvane: unknown option '$option' (try --help)" ] || { echo "said: $message"; exit 1; }
+[ "$message" = "涂装计算器 Quorvane 版本 $version" ] || { echo "--version printed: $message"; exit 1; }
+# The help and the errors are Chinese whatever the user's language.
+for language in zh_CN.UTF-8 en_US.UTF-8; do
+    expect "--help ($language)" 0 - "${no_display[@]}" LANG=$language LC_ALL=$language "$program" --help
+    [ "$(head -n1 <<<"$message")" = "用法：quorvane [选项]" ] || { echo "--help begins: $message"; exit 1; }
+    grep -q -- '-v, --version  *显示版本信息' <<<"$message" || { echo "--help lacks Qt's Chinese line for --version"; exit 1; }
+    for option in --bogus -x; do
+        expect "unknown option $option ($language)" 2 1 "${no_display[@]}" LANG=$language LC_ALL=$language \
+            "$program" "$option"
+        [ "$message" = "quorvane：未知选项“$option”（用 --help 查看帮助）" ] || { echo "said: $message"; exit 1; }
+    done
 done
+expect "--help-all" 0 - "${no_display[@]}" "$program" --help-all
 expect "without a display" 1 1 "${no_display[@]}" "$program"
 # -platform names the window system: no display is needed then.
 expect "-platform offscreen --version" 0 1 "${no_display[@]}" "$program" -platform offscreen --version
@@ -47,12 +52,12 @@ must_say() { grep -qF -- "$1" <<<"$message" || { echo "the message does not say:
 must_not_say() { ! grep -qF -- "$1" <<<"$message" || { echo "the message wrongly says: $1"; exit 1; }; }
 # A display number that no X server has.
 expect "a display with no X server" 1 1 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 "$program"
-[ "$message" = "quorvane: cannot open the display :4242 (no X server answers there)" ] ||
+[ "$message" = "quorvane：无法打开显示器 :4242（那里没有 X 服务器应答）" ] ||
     { echo "said: $message"; exit 1; }
 expect "a platform that does not exist" 1 1 env QT_QPA_PLATFORM=bogus "$program"
 must_say 'Could not find the Qt platform plugin "bogus"'
-must_say "available platform plugins:"
-must_not_say "X server"
+must_say "可用的平台插件："
+must_not_say "X 服务器"
 
 start_xvfb 1920x1080
 # An X server answers, but Wayland is asked for and no compositor runs.
@@ -60,7 +65,7 @@ runtime=$(mktemp -d)
 expect "Wayland without a compositor" 1 1 env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
     QT_QPA_PLATFORM=wayland "$program"
 must_say '"wayland"'
-must_not_say "X server"
+must_not_say "X 服务器"
 # The X11 platform plugin needs a library that is broken here: the loader's
 # reason names it.
 mkdir -p "$runtime/broken"
@@ -68,7 +73,7 @@ mkdir -p "$runtime/broken"
 expect "a platform plugin whose library is broken" 1 1 env LD_LIBRARY_PATH="$runtime/broken" "$program"
 must_say 'platform plugin "xcb"'
 must_say "libxkbcommon-x11.so.0: file too short"
-must_not_say "X server"
+must_not_say "X 服务器"
 rm -rf "$runtime"
 
 # Qt's standard options are accepted by the program itself.

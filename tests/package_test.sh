@@ -55,7 +55,8 @@ root=$work/root/usr
 for file in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
             share/metainfo/org.quorvane.Quorvane.metainfo.xml share/icons/hicolor/32x32/apps/quorvane.png \
             share/icons/hicolor/scalable/apps/quorvane.svg share/doc/quorvane/copyright \
-            share/doc/quorvane/changelog.gz share/man/man1/quorvane.1.gz; do
+            share/doc/quorvane/changelog.gz share/man/man1/quorvane.1.gz share/man/zh_CN/man1/quorvane.1.gz \
+            share/doc/quorvane/user-guide.zh_CN.md; do
     [ -s "$root/$file" ] || { echo "missing /usr/$file"; exit 1; }
 done
 [ -x "$root/bin/quorvane" ] || { echo "/usr/bin/quorvane is not executable"; exit 1; }
@@ -78,6 +79,17 @@ zcat "$root/share/doc/quorvane/changelog.gz" | head -n1 | grep -qF "quorvane ($v
     { echo "the changelog's newest entry is not $version"; exit 1; }
 man -l "$root/share/man/man1/quorvane.1.gz" 2>/dev/null | grep -q 'EXIT STATUS' ||
     { echo "man does not show the manual page"; exit 1; }
+# man finds the page by the user's language: the Chinese one in a Chinese
+# locale, the English one otherwise.
+# (Read whole: grep -q leaving early would end man by SIGPIPE.)
+for language in zh_CN.UTF-8:退出状态 en_US.UTF-8:'EXIT STATUS'; do
+    # (MANPATH, not -M, which man-db searches without its language folders.)
+    page=$(MANPATH=$root/share/man LANG=${language%%:*} LC_ALL=${language%%:*} LANGUAGE= man quorvane 2>/dev/null) ||
+        true
+    grep -q "${language#*:}" <<<"$page" ||
+        { echo "man in ${language%%:*} does not show the page that says ${language#*:}"; exit 1; }
+done
+echo "man quorvane: the Chinese page in zh_CN.UTF-8, the English one in en_US.UTF-8"
 
 desktop-file-validate "$root/share/applications/org.quorvane.Quorvane.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/org.quorvane.Quorvane.metainfo.xml"

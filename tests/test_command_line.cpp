@@ -94,7 +94,7 @@ class Captured {
         char buffer[4096];
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
             text.append(buffer, int(n));
-        return QString::fromLocal8Bit(text).remove(u'\r');
+        return QString::fromUtf8(text).remove(u'\r');
     }
 
   private:
@@ -189,13 +189,23 @@ void CommandLineTest::optionsEndTheProgram_data() {
     // What standard output shows, at its start, and what standard error shows.
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error");
-    const QString help = QStringLiteral("Usage: quorvane [options]\n");
-    const QString version = QStringLiteral("quorvane %1\n").arg(quorvane_version::kVersion);
+    // Chinese, Qt's own lines of the help too (from Qt's translation).
+    const QString help = QStringLiteral("用法：quorvane [选项]\n涂装计算器 Quorvane：");
+    const QString version =
+        QStringLiteral("涂装计算器 Quorvane 版本 %1\n").arg(quorvane_version::kVersion);
     const auto unknown = [](const char *option) {
-        return QStringLiteral("quorvane: unknown option '%1' (try --help)\n").arg(option);
+        return QStringLiteral("quorvane：未知选项“%1”（用 --help 查看帮助）\n").arg(option);
     };
     for (const char *option : {"-h", "-?", "--help", "-help", "--help-all", "-help-all"})
         QTest::newRow(option) << QStringList{option} << 0 << help << QString();
+#ifdef Q_OS_WIN
+    QTest::newRow("/?") << QStringList{"/?"} << 0 << help << QString();
+#else
+    // "/?" is Windows' way of asking for help; elsewhere it is a word like any other.
+    QTest::newRow("/? outside Windows")
+        << QStringList{"/?"} << 2 << QString()
+        << QStringLiteral("quorvane：多余的参数“/?”（用 --help 查看帮助）\n");
+#endif
     for (const char *option : {"-v", "--version", "-version"})
         QTest::newRow(option) << QStringList{option} << 0 << version << QString();
     QTest::newRow("help wins over version") << QStringList{"-v", "-?"} << 0 << help << QString();
@@ -215,8 +225,7 @@ void CommandLineTest::optionsEndTheProgram_data() {
     QTest::newRow("help, then an unknown option")
         << QStringList{"-?", "-x"} << 2 << QString() << unknown("-x");
     QTest::newRow("a word") << QStringList{"film"} << 2 << QString()
-                            << QStringLiteral(
-                                   "quorvane: unexpected argument 'film' (try --help)\n");
+                            << QStringLiteral("quorvane：多余的参数“film”（用 --help 查看帮助）\n");
 }
 
 void CommandLineTest::optionsEndTheProgram() {
@@ -233,8 +242,11 @@ void CommandLineTest::optionsEndTheProgram() {
     QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.startsWith(output),
              qPrintable(printed));
     QCOMPARE(said, error);
-    if (output.startsWith(QLatin1String("Usage: ")))
+    if (output.startsWith(QStringLiteral("用法："))) {
         QVERIFY(printed.contains(QLatin1String("--version")));
+        // Qt's description of its own option, from its translation.
+        QVERIFY2(printed.contains(QStringLiteral("显示版本信息")), qPrintable(printed));
+    }
 }
 
 void CommandLineTest::answersGoWhereTheyCanBeSeen_data() {
@@ -307,7 +319,7 @@ void CommandLineTest::startOfAProgramOfItsOwn_data() {
                                     << QStringList{"invalid style override"} << 0;
     QTest::newRow("a platform that does not exist")
         << QStringList{"QT_QPA_PLATFORM=bogus"} << QStringList() << false << 1
-        << QStringList{"quorvane: cannot open the window system: ", "\"bogus\""} << 1;
+        << QStringList{"quorvane：无法打开窗口系统：", "\"bogus\""} << 1;
 }
 
 void CommandLineTest::startOfAProgramOfItsOwn() {
@@ -339,8 +351,8 @@ void CommandLineTest::startOfAProgramOfItsOwn() {
     program.setProcessEnvironment(settings);
     program.start(QString::fromLocal8Bit(gTestProgram), QStringList{"--as-quorvane"} + arguments);
     QVERIFY(program.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(out.contains(QLatin1String("shown")), shown);
     const bool normal = program.exitStatus() == QProcess::NormalExit;
     if (status >= 0) {

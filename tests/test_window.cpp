@@ -290,38 +290,58 @@ void WindowTest::resultsCanBeCopied_data() {
     QTest::addColumn<QString>("option");     // chosen once the boxes are filled
     QTest::addColumn<QStringList>("boxes");  // in the order Enter walks them
     QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("part");  // a part of the result to select with the mouse
+    QTest::addColumn<QString>("part");    // a part of the result to select with the mouse
+    QTest::addColumn<QString>("number");  // what a double click on the part's start selects
+    QTest::addColumn<QStringList>("panelResults");  // the results of the panel, in order
     QTest::newRow("film") << "Label6"
                           << "Option2" << QStringList{"Text1", "Text2"} << QStringList{"250", "20"}
-                          << "1,250.00";
+                          << "1,250.00"
+                          << "1,250.00" << QStringList{"Label6"};
     // Wrapped within its panel: the number is on the second line.
     QTest::newRow("paint, wrapped")
         << "Label18" << QString()
         << QStringList{"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"}
-        << QStringList{"5000", "20", "100", "50", "2", ""} << "2,000.00";
+        << QStringList{"5000", "20", "100", "50", "2", ""} << "2,000.00"
+        << "2,000.00" << QStringList{"Label18"};
     QTest::newRow("paint, two lines")
         << "Label18" << QString()
         << QStringList{"Text3", "Text6", "Text4", "Text7", "Text5", "Text8"}
-        << QStringList{"150", "18", "80", "60", "1.2", "35"} << "5.60元/m2";
+        << QStringList{"150", "18", "80", "60", "1.2", "35"} << "5.60元/m2"
+        << "5.60" << QStringList{"Label18"};
     QTest::newRow("humidity") << "Label24" << QString() << QStringList{"Text11", "Text12"}
-                              << QStringList{"20", "15.5"} << "59";
+                              << QStringList{"20", "15.5"} << "59"
+                              << "59" << QStringList{"Label24", "Label25"};
     QTest::newRow("dew point") << "Label25" << QString() << QStringList{"Text11", "Text12"}
-                               << QStringList{"20", "15.5"} << "11.9";
+                               << QStringList{"20", "15.5"} << "11.9"
+                               << "11.9" << QStringList{"Label24", "Label25"};
 }
 
 // Planners paste the results into their quotes: a result's context menu
 // copies all of it as shown, or selects all of it for the copy key; the
-// mouse selects a part of it. The focus stays in the box where Enter left it,
-// and the copy key goes back to that box once the selection ends.
+// mouse selects a part of it, a double click a number, a third click all of
+// it. The focus stays in the box where Enter left it, and the copy key goes
+// back to that box once the selection ends: with nothing selected there, it
+// copies the panel's results.
 void WindowTest::resultsCanBeCopied() {
     QFETCH(QString, label);
     QFETCH(QString, option);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, values);
     QFETCH(QString, part);
+    QFETCH(QString, number);
+    QFETCH(QStringList, panelResults);
     auto window = OpenWindow();
     PromptRecorder prompts;
     TypeIntoBoxes(window.get(), boxes, values);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto copyKey = [&] {
+        clipboard->clear();
+        QTest::keyClick(FocusedIn(window.get()), Qt::Key_C, Qt::ControlModifier);
+        return clipboard->text();
+    };
+    // No result yet: the key is the box's, which has nothing selected.
+    Control<QLineEdit>(window.get(), boxes.last())->deselect();
+    QCOMPARE(copyKey(), QString());
     if (!option.isEmpty()) Click(Control<QRadioButton>(window.get(), option));
     PressEnter(Control<QLineEdit>(window.get(), boxes.last()));
     auto *first = Control<QLineEdit>(window.get(), boxes.first());
@@ -332,7 +352,6 @@ void WindowTest::resultsCanBeCopied() {
     const QString shown = result->text();
     QVERIFY2(shown.contains(part), qPrintable(shown));
     QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
-    QClipboard *clipboard = QGuiApplication::clipboard();
     const auto menuEntry = [&](const QString &word) {
         QMenu *menu = OpenContextMenu(result, result->rect().center());
         if (!menu || MenuWords(menu) != QStringList{"复制", "全选"}) return false;
@@ -340,12 +359,6 @@ void WindowTest::resultsCanBeCopied() {
         menu->close();
         return true;
     };
-    const auto copyKey = [&] {
-        clipboard->clear();
-        QTest::keyClick(FocusedIn(window.get()), Qt::Key_C, Qt::ControlModifier);
-        return clipboard->text();
-    };
-
     clipboard->clear();
     QVERIFY(menuEntry(QStringLiteral("复制")));
     QCOMPARE(clipboard->text(), shown);
@@ -369,11 +382,31 @@ void WindowTest::resultsCanBeCopied() {
     QCOMPARE(FocusedIn(window.get()), first);
     QCOMPARE(copyKey(), part);
 
-    // A click in the box ends the selection: the copy key is the box's again.
+    // A double click on the part's first character selects its number or
+    // word; a click right after it, the whole result.
+    const QPoint start(
+        metrics.horizontalAdvance(line->left(at)) + metrics.horizontalAdvance(line->at(at)) / 2, y);
+    QTest::mouseDClick(result, Qt::LeftButton, {}, start);
+    QCOMPARE(result->selectedText(), number);
+    QCOMPARE(copyKey(), number);
+    QTest::mousePress(result, Qt::LeftButton, {}, start);
+    QTest::mouseRelease(result, Qt::LeftButton, {}, start);
+    QCOMPARE(result->selectedText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+    QCOMPARE(FocusedIn(window.get()), first);
+
+    // A click in the box ends the selection: the copy key is the box's
+    // again, which copies what is selected in it, or with nothing selected
+    // the panel's results as shown, one a line.
     Click(first);
     first->selectAll();
     QVERIFY(!result->hasSelectedText());
     QCOMPARE(copyKey(), first->text());
+    first->deselect();
+    QStringList results;
+    for (const QString &name : panelResults)
+        results.append(Control<ResultLabel>(window.get(), name)->text());
+    QCOMPARE(copyKey(), results.join(u'\n'));
+    QCOMPARE(first->text(), values.first());
     QCOMPARE(result->text(), shown);
 }
 

@@ -112,15 +112,17 @@ check_answer_box() {
 }
 # Started with its output going to a pipe, as from a script, it prints there.
 printed=$(wine "$program" --version 2>/dev/null | tr -d '\r')
-[ "$printed" = "quorvane $QUORVANE_EXPECTED_VERSION" ] || { echo "--version into a pipe printed: $printed"; exit 1; }
+[ "$printed" = "涂装计算器 Quorvane 版本 $QUORVANE_EXPECTED_VERSION" ] || { echo "--version into a pipe printed: $printed"; exit 1; }
 got=0
 said=$(wine "$program" --bogus 2>&1 >/dev/null | tr -d '\r') || got=$?
-[ "$said" = "quorvane: unknown option '--bogus' (try --help)" ] || { echo "--bogus into a pipe said: $said"; exit 1; }
+[ "$said" = "quorvane：未知选项“--bogus”（用 --help 查看帮助）" ] || { echo "--bogus into a pipe said: $said"; exit 1; }
 [ "$got" -eq 2 ] || { echo "--bogus into a pipe ended with status $got, not 2"; exit 1; }
 echo "into a pipe: --version printed \"$printed\", --bogus said \"$said\""
-check_answer_box --help 0 "Usage: quorvane" quorvane-wine-help.png
-check_answer_box --version 0 "quorvane $QUORVANE_EXPECTED_VERSION" quorvane-wine-version.png
-check_answer_box --bogus 2 "quorvane: unknown option '--bogus' (try --help)" quorvane-wine-error.png
+check_answer_box --help 0 "用法：quorvane [选项]" quorvane-wine-help.png
+# The way Windows' own programs are asked for help.
+check_answer_box '/?' 0 "显示版本信息" quorvane-wine-help-slash.png
+check_answer_box --version 0 "涂装计算器 Quorvane 版本 $QUORVANE_EXPECTED_VERSION" quorvane-wine-version.png
+check_answer_box --bogus 2 "quorvane：未知选项“--bogus”（用 --help 查看帮助）" quorvane-wine-error.png
 
 # At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
 # copy of the prefix, so that the prepared one keeps 96 DPI.

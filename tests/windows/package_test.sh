@@ -41,7 +41,7 @@ fi
 # of shipped files.
 shipped=$(cut -f3 "$shipped_list")
 [ -n "$shipped" ] || { echo "no file in $shipped_list"; exit 1; }
-expected="$shipped quorvane.exe LICENSE.txt licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
+expected="$shipped quorvane.exe LICENSE.txt user-guide.zh_CN.txt licenses/GPL-3.txt licenses/LGPL-3.txt licenses/QT-NOTICE.txt
 licenses/MinGW-GCC-runtime.txt licenses/MinGW-w64-winpthreads.txt licenses/Qt-translations.txt"
 contents=$(unzip -Z1 "$zip" | grep -v '/$' | grep -v '^licenses/qt-third-party/' | sort | xargs)
 [ "$contents" = "$(echo $expected | xargs -n1 | sort | xargs)" ] ||
@@ -79,6 +79,13 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '涂装计算�
 [ -n "$shortcut" ] || { echo "no Start-menu entry named 涂装计算器 Quorvane"; exit 1; }
 echo "installed: $(cd "$installed" && find . -type f | sort | xargs)"
 echo "Start-menu entry: ${shortcut#"$WINEPREFIX/drive_c/"}"
+guide=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '使用说明.lnk' | head -n1)
+[ -n "$guide" ] || { echo "no Start-menu entry named 使用说明 for the user guide"; exit 1; }
+# Windows' editors read it as UTF-8, Notepad of Windows 7 too: a byte-order
+# mark and CRLF line ends.
+head -c 3 "$installed/user-guide.zh_CN.txt" | od -An -tx1 | grep -q 'ef bb bf' &&
+    grep -q $'用户指南\r$' "$installed/user-guide.zh_CN.txt" ||
+    { echo "the installed user guide is not UTF-8 with a byte-order mark and CRLF line ends"; exit 1; }
 WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$installed/quorvane.exe"
 echo "the installed program mapped its window"
 stop_program
@@ -120,7 +127,7 @@ wine "$installed/Uninstall.exe" /S
 # The uninstaller copies itself away and finishes on its own: wait for it.
 for _ in $(seq 300); do [ -e "$installed" ] || break; sleep 0.1; done
 wineserver -w
-leftovers=$(find "$WINEPREFIX/drive_c" \( -iname '*quorvane*' -o -name '涂装计算器*' \) -print)
+leftovers=$(find "$WINEPREFIX/drive_c" \( -iname '*quorvane*' -o -name '涂装计算器*' -o -name '使用说明*' \) -print)
 # grep: 0 found, 1 none, anything else (an unreadable registry) an error.
 status=0
 registry=$(grep -il quorvane "$WINEPREFIX"/*.reg) || status=$?
