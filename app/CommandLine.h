@@ -15,6 +15,8 @@ struct CommandLineChoice {
     // -platform or -display named where the window is to open, so the
     // environment need not.
     bool windowSystemNamed = false;
+    // The platform plugin that -platform names, without its options.
+    QString platformNamed;
 };
 
 // Reads the options: -h, -?, --help and --help-all ask for the help, -v and

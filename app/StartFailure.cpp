@@ -100,3 +100,30 @@ QString MissingDisplayLine(bool windowSystemNamed) {
 #endif
     return {};
 }
+
+QString PlatformPluginMissingLine(QString platform) {
+    if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(u':', 0, 0);
+    if (platform.isEmpty()) platform = QStringLiteral("windows");
+    QStringList found;
+    for (const QString &folder : PlatformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QString path = dir.absoluteFilePath(file);
+            QPluginLoader loader(path);
+            const QJsonArray keys = loader.metaData()
+                                        .value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const auto &key : keys) found.append(key.toString());
+            if (!PluginHasKey(loader, platform)) continue;
+            QLibrary library(path);
+            if (library.load()) return {};
+            return QStringLiteral("quorvane：无法打开窗口系统：Qt 平台插件“%1”无法加载：%2")
+                .arg(platform, library.errorString());
+        }
+    }
+    found.removeDuplicates();
+    return QStringLiteral("quorvane：无法打开窗口系统：找不到 Qt 平台插件“%1”；可用的平台插件：%2")
+        .arg(platform, found.isEmpty() ? QStringLiteral("无") : found.join(QStringLiteral("、")));
+}

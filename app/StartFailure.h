@@ -17,3 +17,10 @@ QString PluginLoadFailure(const QString &message);
 // Where the window system is chosen by nothing at all, the line that says so;
 // empty otherwise.
 QString MissingDisplayLine(bool windowSystemNamed);
+
+// Where Qt would give up on the platform plugin named (by -platform, or
+// QT_QPA_PLATFORM, or else Windows' own), the line that says why: none of
+// that name in the folders Qt searches, or one that does not load. Empty when
+// it loads. For Windows, where Qt shows a box of its own, in English, before
+// it gives up: this is asked first instead. Needs an application object.
+QString PlatformPluginMissingLine(QString platform);

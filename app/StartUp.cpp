@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -28,6 +29,18 @@ int RunQuorvane(int argc, char *argv[], const std::function<void(Form1 &)> &when
         return 1;
     }
 
+#ifdef Q_OS_WIN
+    // Qt would show its own box, in English, before it gives up on a platform
+    // plugin it cannot load: asked first, the reason is ours.
+    {
+        int coreArgc = 1;
+        QCoreApplication probe(coreArgc, argv);
+        if (const QString line = PlatformPluginMissingLine(choice.platformNamed); !line.isEmpty()) {
+            GiveStartFailure(line);
+            return 1;
+        }
+    }
+#endif
     ScaleToScreensAsQt6Does();
     HoldStartMessages();
     QApplication app(argc, argv);

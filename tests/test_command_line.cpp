@@ -21,6 +21,7 @@
 
 #include "app/ConsoleOrBox.h"
 #include "app/Form1.h"
+#include "app/StartFailure.h"
 #include "app/StartUp.h"
 #include "app/Version.h"
 #include "platform/WindowServices.h"
@@ -135,6 +136,7 @@ class CommandLineTest : public QObject {
     void startMessagesReachTheUsualHandler();
     void startOfAProgramOfItsOwn_data();
     void startOfAProgramOfItsOwn();
+    void platformPluginIsAskedForFirst();
 };
 
 void CommandLineTest::qtOptionsTakeEffect_data() {
@@ -319,7 +321,7 @@ void CommandLineTest::startOfAProgramOfItsOwn_data() {
                                     << QStringList{"invalid style override"} << 0;
     QTest::newRow("a platform that does not exist")
         << QStringList{"QT_QPA_PLATFORM=bogus"} << QStringList() << false << 1
-        << QStringList{"quorvane：无法打开窗口系统：", "\"bogus\""} << 1;
+        << QStringList{"quorvane：无法打开窗口系统：", "bogus"} << 1;
 }
 
 void CommandLineTest::startOfAProgramOfItsOwn() {
@@ -329,12 +331,6 @@ void CommandLineTest::startOfAProgramOfItsOwn() {
     QFETCH(int, status);
     QFETCH(QStringList, said);
     QFETCH(int, lines);
-#ifdef Q_OS_WIN
-    // A window program without a console gets Qt's own message box with the
-    // reason before the line, and the box waits for a click: this case runs
-    // where there is no such box.
-    if (status == 1) QSKIP("Qt shows its own box before the line on Windows");
-#endif
     int argc = 1;
     char name[] = "test_command_line";
     char *argv[] = {name, nullptr};
@@ -371,6 +367,26 @@ void CommandLineTest::startOfAProgramOfItsOwn() {
                 QStringLiteral("not said, or not in order: %1\n%2").arg(part, err.left(2000))));
     }
     if (lines) QCOMPARE(err.trimmed().split(u'\n').size(), lines);
+}
+
+// On Windows the platform plugin is looked for before Qt would, which shows a
+// box of its own, in English, when it cannot load one: the line is ours.
+void CommandLineTest::platformPluginIsAskedForFirst() {
+    int argc = 1;
+    char name[] = "test_command_line";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    const QString there = QStringLiteral("windows");
+#else
+    const QString there = QStringLiteral("offscreen");
+#endif
+    QCOMPARE(PlatformPluginMissingLine(there), QString());
+    const QString line = PlatformPluginMissingLine(QStringLiteral("bogus"));
+    QVERIFY2(line.startsWith(QStringLiteral(
+                 "quorvane：无法打开窗口系统：找不到 Qt 平台插件“bogus”；可用的平台插件：")),
+             qPrintable(line));
+    QVERIFY2(line.contains(there), qPrintable(line));
 }
 
 // With --as-quorvane, the program itself with the arguments that follow,

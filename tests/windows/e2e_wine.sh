@@ -53,10 +53,6 @@ check_window() {
 
 check_window 857 414 quorvane-wine.png "at 96 DPI" quorvane-wine-menu.png
 
-# wine_from_desktop PROGRAM ARGS...: runs it as from the desktop, its output
-# going nowhere (a file or a pipe would be printed to instead of a box).
-wine_from_desktop() { exec wine "$@" </dev/null >/dev/null 2>&1; }
-
 # no_box OPTION SCREENSHOT: the box for OPTION never showed; says why as far
 # as can be seen (whether the program ended, and how, start_and_wait_for_window
 # said already): the windows on the screen, a screenshot of it, and what the

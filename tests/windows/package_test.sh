@@ -16,7 +16,7 @@ installer=$(realpath "$1") zip=$(realpath "$2") shipped_list=$(realpath "$3") ou
 here=$(cd "$(dirname "$0")" && pwd)
 tools=$here/../../tools
 source "$tools/lib/xvfb.sh"
-require_commands wine wineserver unzip Xvfb xwininfo
+require_commands wine wineserver unzip Xvfb xwininfo xdotool import
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'xvfb_cleanup; wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || rm -rf "$work"' EXIT
@@ -71,6 +71,34 @@ echo "quorvane.exe: $kind"
 WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine "$work/portable/quorvane.exe"
 echo "the program from the unpacked zip mapped its window"
 stop_program
+
+# Without its platform plugin the window cannot open: the reason in Chinese,
+# in Windows' own box when started from the desktop (and not Qt's English
+# one first, which would keep this one from showing), and status 1. Started from C:, where no Qt of this machine's
+# folders can be found by the paths built into Qt.
+cp -a "$work/portable" "$work/broken"
+rm "$work/broken/platforms/qwindows.dll"
+cd "$WINEPREFIX/drive_c"
+status=0
+said=$(wine "$work/broken/quorvane.exe" 2>&1 >/dev/null | tr -d '\r') || status=$?
+[ "$status" -eq 1 ] || { echo "without its platform plugin, into a pipe, it ended with status $status"; exit 1; }
+reason="quorvane：无法打开窗口系统：找不到 Qt 平台插件“windows”；可用的平台插件："
+[[ $said == "$reason"* ]] || { echo "without its platform plugin, into a pipe, it said: $said"; exit 1; }
+WINDOW_WAIT_SECONDS=60 start_and_wait_for_window wine_from_desktop "$work/broken/quorvane.exe" ||
+    { echo "without its platform plugin, started from the desktop, no box titled Quorvane showed"; exit 1; }
+import -window root "$out/quorvane-wine-no-platform.png"
+# Keys go to the focused window: Wine takes no synthetic events sent to one.
+box=$(xdotool search --onlyvisible --name '^Quorvane$' | head -n1)
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+xdotool key Return
+status=0
+wait "$_app_pid" || status=$?
+_app_pid=
+cd - >/dev/null
+[ "$status" -eq 1 ] || { echo "without its platform plugin it ended with status $status, not 1"; exit 1; }
+echo "without its platform plugin: \"$said\" into a pipe; from the desktop a box titled Quorvane" \
+    "(screenshot $out/quorvane-wine-no-platform.png), then status 1"
+wineserver -w
 
 wine "$installer" /S
 installed=$WINEPREFIX/drive_c/Program\ Files/Quorvane

@@ -28,3 +28,8 @@ pass_qt_variables_to_wine() {
     done
     return 0
 }
+
+# wine_from_desktop PROGRAM ARGS...: runs it under Wine as from the desktop,
+# its output going nowhere (a file or a pipe would be printed to instead of a
+# box); it replaces the calling shell, for start_and_wait_for_window.
+wine_from_desktop() { exec wine "$@" </dev/null >/dev/null 2>&1; }
