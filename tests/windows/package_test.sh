@@ -18,6 +18,7 @@ tools=$here/../../tools
 source "$tools/lib/xvfb.sh"
 require_commands wine wineserver unzip Xvfb xwininfo xdotool import
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 work=$(mktemp -d)
 trap 'xvfb_cleanup; wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || rm -rf "$work"' EXIT
 
