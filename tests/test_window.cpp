@@ -50,6 +50,10 @@ void WindowTest::windowSizeTitleAndButtons() {
     auto window = OpenWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
     QCOMPARE(window->size(), QSize(857, 414));
+    // Where the run says at which scale the desktop shows the window (Windows
+    // at 120, 144 or 192 DPI), the window is shown at that scale.
+    if (const QString scale = qEnvironmentVariable("QUORVANE_EXPECTED_SCALE"); !scale.isEmpty())
+        QCOMPARE(window->devicePixelRatioF(), scale.toDouble());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Starts the Windows program under Wine on an X server of its own, waits until
-# its window titled Quorvane maps, checks the client area at 96 DPI and at
-# 144 DPI (150 %), and leaves a screenshot of each behind, and one of a box's
-# context menu. Then asks for the help, the version and an unknown option the
+# its window titled Quorvane maps, checks the client area at 96, 120, 144 and
+# 192 DPI, with the window's own checks at each scale (the test programs
+# TEST_WINDOW and TEST_SCALED_WINDOW), and leaves a screenshot of each behind,
+# and one of a box's context menu. Then asks for the help, the version and an unknown option the
 # way a user does from the desktop, with no console and nothing redirected:
 # each answer must show in a message box, and the exit status must follow
 # once the box is closed.
 set -euo pipefail
-program=$1 out=$2
+# usage: e2e_wine.sh PROGRAM SCREENSHOTS TEST_WINDOW TEST_SCALED_WINDOW
+program=$1 out=$2 test_window=$3 test_scaled_window=$4
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 source "$here/../../tools/lib/xvfb.sh"
@@ -120,13 +122,30 @@ check_answer_box '/?' 0 "显示版本信息" quorvane-wine-help-slash.png
 check_answer_box --version 0 "涂装计算器 Quorvane 版本 $QUORVANE_EXPECTED_VERSION" quorvane-wine-version.png
 check_answer_box --bogus 2 "quorvane：未知选项“--bogus”（用 --help 查看帮助）" quorvane-wine-error.png
 
-# At 150 % (144 DPI) the whole window scales by 1.5, not rounded to 2: in a
-# copy of the prefix, so that the prepared one keeps 96 DPI.
+# At 125 %, 150 % and 200 % (120, 144 and 192 DPI, Wine's LogPixels) the
+# whole window scales by that much, not rounded to a whole number: in copies of
+# the prefix, so that the prepared one keeps 96 DPI. At each, the window's own
+# checks that no caption, button or title is clipped and that long results
+# wrap within their panels run inside it, at the scale the program has there.
 scaled=$(mktemp -d)
 trap 'xvfb_cleanup; wineserver -k 2>/dev/null || true; rm -rf "$scaled"' EXIT
-cp -a "$WINEPREFIX" "$scaled/prefix"
-export WINEPREFIX=$scaled/prefix
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-wineserver -w
-check_window 1286 621 quorvane-wine-150.png "at 144 DPI (150 %)"
+prepared=$WINEPREFIX
+for dpi in 120 144 192; do
+    wineserver -k 2>/dev/null || true
+    rm -rf "$scaled/prefix"
+    cp -a "$prepared" "$scaled/prefix"
+    export WINEPREFIX=$scaled/prefix
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    # Qt rounds the client area's size to whole pixels, half up.
+    check_window $(((857 * dpi + 48) / 96)) $(((414 * dpi + 48) / 96)) "quorvane-wine-$dpi-dpi.png" "at $dpi DPI"
+    scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+    for check in "${test_window:?} windowSizeTitleAndButtons everyCaptionFitsItsBox" "${test_scaled_window:?}"; do
+        # shellcheck disable=SC2086 # the program and its test functions
+        QUORVANE_WINEPREFIX=$WINEPREFIX QUORVANE_EXPECTED_SCALE=$scale \
+            "$here/../../tools/windows/wine/wine-run.sh" $check >"$scaled/report.txt" 2>&1 ||
+            { cat "$scaled/report.txt"; echo "the window's checks failed at $dpi DPI"; exit 1; }
+    done
+    echo "at $dpi DPI: the window's checks passed at scale $scale"
+done
 wineserver -k 2>/dev/null || true
