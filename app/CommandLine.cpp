@@ -113,6 +113,7 @@ CommandLineChoice ReadCommandLine(int argc, char *argv[]) {
         std::string_view name;
         if (const int words = QtOptionWords(argc, argv, i, &name)) {
             if (name == "platform" || name == "display") choice.windowSystemNamed = true;
+            if (name == "platformpluginpath") choice.platformFolderNamed = true;
             if (name == "platform" && words == 2)
                 choice.platformNamed = QString::fromLocal8Bit(argv[i + 1]).section(u':', 0, 0);
             i += words;

@@ -17,6 +17,8 @@ struct CommandLineChoice {
     bool windowSystemNamed = false;
     // The platform plugin that -platform names, without its options.
     QString platformNamed;
+    // -platformpluginpath names a folder of platform plugins.
+    bool platformFolderNamed = false;
 };
 
 // Reads the options: -h, -?, --help and --help-all ask for the help, -v and

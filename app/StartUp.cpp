@@ -31,8 +31,11 @@ int RunQuorvane(int argc, char *argv[], const std::function<void(Form1 &)> &when
 
 #ifdef Q_OS_WIN
     // Qt would show its own box, in English, before it gives up on a platform
-    // plugin it cannot load: asked first, the reason is ours.
-    {
+    // plugin it cannot load: asked first, the reason is ours. (Not where the
+    // plugin is looked for in a folder named on the command line, or among a
+    // list of platforms to try in turn: that is left to Qt.)
+    if (!choice.platformFolderNamed && !choice.platformNamed.contains(u';') &&
+        !qEnvironmentVariable("QT_QPA_PLATFORM").contains(u';')) {
         int coreArgc = 1;
         QCoreApplication probe(coreArgc, argv);
         if (const QString line = PlatformPluginMissingLine(choice.platformNamed); !line.isEmpty()) {

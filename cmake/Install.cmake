@@ -46,8 +46,13 @@ add_custom_target(quorvane-docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelo
                                             ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz
                                             ${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The user guide, in Chinese.
-install(FILES docs/user-guide.zh_CN.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide, in Chinese, compressed as Debian's documentation is.
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/user-guide.zh_CN.md.gz
+                   COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/docs/user-guide.zh_CN.md
+                           > ${CMAKE_CURRENT_BINARY_DIR}/user-guide.zh_CN.md.gz
+                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/user-guide.zh_CN.md VERBATIM)
+add_custom_target(quorvane-guide ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/user-guide.zh_CN.md.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/user-guide.zh_CN.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1
         RENAME quorvane.1.gz)

@@ -82,6 +82,9 @@ foreach(_row IN LISTS _shipped_rows)
     if(_kind STREQUAL runtime)
         list(APPEND QUORVANE_RUNTIME_DLLS ${_file})
     elseif(_kind STREQUAL translation)
+        # The notice names the translation's package version, read below: a
+        # new version of the file configures the tree again.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
         # Beside the programs of the build tree too, which look for it beside themselves.
         file(COPY ${_file} DESTINATION ${CMAKE_BINARY_DIR}/${_destination})
         file(COPY ${_file} DESTINATION ${CMAKE_BINARY_DIR}/tests/${_destination})

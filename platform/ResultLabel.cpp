@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -112,11 +113,16 @@ class SelectedResult : public QObject {
     QPointer<ResultLabel> label_;
 };
 
-// Part of a number as results write them: digits, the decimal point and the
-// group separators of the user's settings.
+// Characters that belong to a number as results write them: digits, and the
+// decimal point, group separators and minus sign of the user's settings.
 bool InNumber(QChar c) {
-    return c.isDigit() || c == u'.' || c == u',' || c == QChar(0x00A0) || c == QChar(0x202F) ||
-           c == u'\'';
+    const QLocale locale;
+    return c.isDigit() || c == u'.' || c == u',' || QString(c) == locale.groupSeparator() ||
+           QString(c) == locale.decimalPoint();
+}
+
+bool IsMinus(QChar c) {
+    return c == u'-' || QString(c) == QLocale().negativeSign();
 }
 
 // The number or word of the text at index at, as [start, end).
@@ -131,7 +137,7 @@ std::pair<int, int> WordAt(const QString &text, int at) {
         while (start < end && !text[start].isDigit()) ++start;
         while (end > start && !text[end - 1].isDigit()) --end;
         if (start < end) {
-            if (start > 0 && text[start - 1] == u'-') --start;
+            if (start > 0 && IsMinus(text[start - 1])) --start;
             return {start, end};
         }
     }

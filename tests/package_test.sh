@@ -56,7 +56,7 @@ for file in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
             share/metainfo/org.quorvane.Quorvane.metainfo.xml share/icons/hicolor/32x32/apps/quorvane.png \
             share/icons/hicolor/scalable/apps/quorvane.svg share/doc/quorvane/copyright \
             share/doc/quorvane/changelog.gz share/man/man1/quorvane.1.gz share/man/zh_CN/man1/quorvane.1.gz \
-            share/doc/quorvane/user-guide.zh_CN.md; do
+            share/doc/quorvane/user-guide.zh_CN.md.gz; do
     [ -s "$root/$file" ] || { echo "missing /usr/$file"; exit 1; }
 done
 [ -x "$root/bin/quorvane" ] || { echo "/usr/bin/quorvane is not executable"; exit 1; }

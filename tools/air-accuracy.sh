@@ -5,9 +5,10 @@
 # The table is the one of docs/air-accuracy.md. The tool is built in its own
 # folder, build-accuracy/, configured only when its configuration changes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-for lib in help stage configure; do source "tools/lib/$lib.sh"; done
+source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
+cd "$(dirname "$0")/.."
+for lib in stage configure; do source "tools/lib/$lib.sh"; done
 [ $# -eq 0 ] || { echo "usage: bash tools/air-accuracy.sh (see --help)" >&2; exit 2; }
 stage "installing what is missing"
 tools/install-deps.sh

@@ -19,9 +19,10 @@
 # Qt for Windows that the rebuild uses is the cached one: that someone else's
 # Qt build gives the same bytes is not shown here.)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-for lib in help stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
+cd "$(dirname "$0")/.."
+for lib in stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
 [ $# -eq 0 ] || { echo "usage: bash tools/release.sh (see --help)" >&2; exit 2; }
 
 [ -z "$(git status --porcelain)" ] ||
@@ -112,6 +113,11 @@ for kind in "${kinds[@]}"; do
             name=${name#\*}
             cp -- "$tested/$kind/$name" "dist/$name" || exit 1
             echo "$sum  dist/$name" | sha256sum --check --quiet --strict || exit 1
+            # And the very bytes the commit made again above.
+            cmp -s "dist/$name" "$again/$kind/packages/$name" || {
+                echo "release.sh: $name changed in the record since it was compared" >&2
+                exit 1
+            }
         done <"$tested/$kind/SHA256SUMS"
     ) || { echo "release.sh: copying the tested $kind packages failed" >&2; exit 1; }
 done

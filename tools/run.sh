@@ -7,9 +7,10 @@
 # built again incrementally, so after an edit only what changed is compiled.
 # One line is printed per stage; the build's own output only when it fails.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-for lib in help stage configure packages; do source "tools/lib/$lib.sh"; done
+source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
+cd "$(dirname "$0")/.."
+for lib in stage configure packages; do source "tools/lib/$lib.sh"; done
 
 stage "installing what is missing"
 tools/install-deps.sh

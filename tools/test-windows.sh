@@ -12,9 +12,10 @@
 # clean checkout that did not change during the run, the packages are kept as
 # the commit's tested ones, for tools/release.sh.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-for lib in help stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
+cd "$(dirname "$0")/.."
+for lib in stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
 [ $# -eq 0 ] || { echo "usage: bash tools/test-windows.sh (see --help)" >&2; exit 2; }
 tested_begin "$PWD"
 jobs=$(nproc)

@@ -81,7 +81,8 @@ cp -a "$work/portable" "$work/broken"
 rm "$work/broken/platforms/qwindows.dll"
 cd "$WINEPREFIX/drive_c"
 status=0
-said=$(wine "$work/broken/quorvane.exe" 2>&1 >/dev/null | tr -d '\r') || status=$?
+# (Bounded: were Qt's own box to show first, it would wait for a click.)
+said=$(timeout 120 wine "$work/broken/quorvane.exe" 2>&1 >/dev/null | tr -d '\r') || status=$?
 [ "$status" -eq 1 ] || { echo "without its platform plugin, into a pipe, it ended with status $status"; exit 1; }
 reason="quorvane：无法打开窗口系统：找不到 Qt 平台插件“windows”；可用的平台插件："
 [[ $said == "$reason"* ]] || { echo "without its platform plugin, into a pipe, it said: $said"; exit 1; }
@@ -92,6 +93,8 @@ import -window root "$out/quorvane-wine-no-platform.png"
 box=$(xdotool search --onlyvisible --name '^Quorvane$' | head -n1)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
+for _ in $(seq 300); do kill -0 "$_app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$_app_pid" 2>/dev/null && { echo "the box did not close with Enter"; exit 1; }
 status=0
 wait "$_app_pid" || status=$?
 _app_pid=
@@ -139,11 +142,13 @@ if [ -n "$next" ]; then
     wineserver -w
     programs=$(find "$WINEPREFIX/drive_c" -iname quorvane.exe | wc -l)
     shortcuts=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' \( -iname '*quorvane*.lnk' -o -iname '涂装计算器*.lnk' \) | wc -l)
+    guides=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '使用说明*.lnk' | wc -l)
     folders=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -iname '*quorvane*')
     entries=$(uninstall_entries)
     echo "after installing the next version over it: $programs program(s), $shortcuts Start-menu entries," \
+        "$guides user guide entries," \
         "Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}, uninstall entries: $entries"
-    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$(count_lines "$folders")" -eq 1 ] &&
+    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$guides" -eq 1 ] && [ "$(count_lines "$folders")" -eq 1 ] &&
         [ "$(count_lines "$entries")" -eq 1 ] || { echo "the upgrade did not leave exactly one of each"; exit 1; }
     grep -ahF -A20 "$entries" "$WINEPREFIX"/*.reg | grep -m1 '"DisplayVersion"' | grep -qF "\"${NEXT_VERSION:?}\"" ||
         { echo "the uninstall entry is not of version $NEXT_VERSION"; exit 1; }

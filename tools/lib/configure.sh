@@ -5,7 +5,8 @@
 #     (quietly) unless DIR was configured by this function with the same
 #     inputs and its cache is as that configure, or a build of ours, left it.
 #     The inputs are the arguments, the compilers named in CC and CXX, the
-#     toolchain file's contents, and the versions of cmake and the compiler.
+#     flags in CFLAGS, CXXFLAGS, CPPFLAGS and LDFLAGS, the toolchain file's
+#     contents, and the versions of cmake and of the host's compiler.
 #     Afresh when they differ, so nothing of an earlier configure (a
 #     BUILD_TESTING=OFF, a flag set by hand) survives; otherwise the tree is
 #     only built again, incrementally.
@@ -20,6 +21,8 @@ _configure_stamp() {
     {
         printf 'arg %s\n' "$@"
         printf 'CC=%s CXX=%s\n' "${CC:-}" "${CXX:-}"
+        printf 'CFLAGS=%s CXXFLAGS=%s CPPFLAGS=%s LDFLAGS=%s\n' "${CFLAGS:-}" "${CXXFLAGS:-}" "${CPPFLAGS:-}" \
+            "${LDFLAGS:-}"
         cmake --version | head -n1
         "${CXX:-c++}" --version 2>/dev/null | head -n1
         for arg in "$@"; do

@@ -18,24 +18,26 @@
 
 tree_state() {
     local repo=$1 changes stamp
-    changes=$(git -C "$repo" status --porcelain --untracked-files=all)
+    # (Through sudo the clone may be another user's, which git refuses to read.)
+    local git=(git -c safe.directory="$repo" -C "$repo")
+    changes=$("${git[@]}" status --porcelain --untracked-files=all)
     # The files' times too: a change made and undone during a run may have
     # been built, and leaves the same contents but another time.
     stamp=$(
         cd "$repo" || exit 1
         {
-            git ls-files -co --exclude-standard -z | xargs -0 -r stat -c '%n %.9Y' -- 2>&1
+            "${git[@]}" ls-files -co --exclude-standard -z | xargs -0 -r stat -c '%n %.9Y' -- 2>&1
             if [ -n "$changes" ]; then
                 echo "$changes"
-                git diff HEAD --binary
-                git ls-files -o --exclude-standard -z | xargs -0 -r sha256sum --
+                "${git[@]}" diff HEAD --binary
+                "${git[@]}" ls-files -o --exclude-standard -z | xargs -0 -r sha256sum --
             fi
         } | sha256sum | cut -c1-16
     )
     if [ -n "$changes" ]; then
-        echo "$(git -C "$repo" rev-parse HEAD) changes-$stamp"
+        echo "$("${git[@]}" rev-parse HEAD) changes-$stamp"
     else
-        echo "$(git -C "$repo" rev-parse HEAD) clean-$stamp"
+        echo "$("${git[@]}" rev-parse HEAD) clean-$stamp"
     fi
 }
 
@@ -78,7 +80,10 @@ tested_system() {
 
 tested_keep() {
     local kind=$1 dir=$2 now
-    git -C "$_tested_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+    if ! git -c safe.directory="$_tested_repo" -C "$_tested_repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        stage "$kind packages not kept as tested: $_tested_repo is no git checkout"
+        return 0
+    fi
     now=$(tree_state "$_tested_repo")
     if [[ $_tested_start != *" clean-"* ]]; then
         stage "$kind packages not kept as tested: the tree had changes not committed when the run began"
@@ -94,13 +99,16 @@ tested_keep() {
     (
         # Each step says whether it failed: errexit does not work inside a
         # command whose failure is handled.
+        # Made whole beside the record, then put in its place: an interrupted
+        # run leaves no record that looks complete.
         cache_lock "$kept.lock" || exit 1
-        rm -rf "$kept" && mkdir -p "$kept" || exit 1
+        rm -rf "$kept" "$kept.new" && mkdir -p "$kept.new" || exit 1
         while read -r file; do
-            cp -- "$file" "$kept/" || exit 1
+            cp -- "$file" "$kept.new/" || exit 1
         done < <(package_files "$dir")
-        (cd "$kept" && LC_ALL=C sha256sum -- * >SHA256SUMS) || exit 1
-        tested_system "$dir" >"$kept/SYSTEM" || exit 1
+        (cd "$kept.new" && LC_ALL=C sha256sum -- * >SHA256SUMS) || exit 1
+        tested_system "$dir" >"$kept.new/SYSTEM" || exit 1
+        mv "$kept.new" "$kept" || exit 1
     ) || { echo "keeping the tested $kind packages failed" >&2; return 1; }
     stage "$kind packages kept as the tested ones of ${commit:0:12}"
 }
