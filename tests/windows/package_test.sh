@@ -124,9 +124,14 @@ stop_program
 
 # uninstall_entries: the uninstall entries of ours in the registry, one a line.
 # grep: 0 found, 1 none (an empty answer), anything else an error of its own.
+# (Each grep on its own: in a pipeline the last one's "none" would hide the
+# first one's error.)
 uninstall_entries() {
-    local status=0
-    grep -ahF 'CurrentVersion\\Uninstall\\' "$WINEPREFIX"/*.reg | grep -i quorvane || status=$?
+    local status=0 keys
+    keys=$(grep -ahF 'CurrentVersion\\Uninstall\\' "$WINEPREFIX"/*.reg) || status=$?
+    [ "$status" -le 1 ] || { echo "reading the registry failed (grep: $status)" >&2; return 1; }
+    status=0
+    grep -i quorvane <<<"$keys" || status=$?
     [ "$status" -le 1 ] || { echo "reading the registry failed (grep: $status)" >&2; return 1; }
 }
 # count_lines TEXT: its non-empty lines (wc -l counts one for an empty text).
