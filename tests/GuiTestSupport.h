@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/Form1.h"
+#include "platform/Qt5Qt6Bridge.h"
 
 class QLineEdit;
 class QLabel;
@@ -95,3 +96,19 @@ class LinkCatcher : public QObject {
   public slots:
     void Open(const QUrl &url) { opened.append(url); }
 };
+
+// The main of a test of the whole window: as QTEST_MAIN, but the application
+// scales to its screens as the program does (Qt 5 does not by itself). Where
+// the run says at which scale the desktop shows windows
+// (QUORVANE_EXPECTED_SCALE: Windows at 120, 144 or 192 DPI), fonts take the
+// desktop's DPI too, as in the program; otherwise 96, as QTEST_MAIN has them.
+#define QUORVANE_WINDOW_TEST_MAIN(TestObject)                       \
+    int main(int argc, char *argv[]) {                              \
+        ScaleToScreensAsQt6Does();                                  \
+        QApplication app(argc, argv);                               \
+        if (qEnvironmentVariableIsEmpty("QUORVANE_EXPECTED_SCALE")) \
+            app.setAttribute(Qt::AA_Use96Dpi, true);                \
+        TestObject test;                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                  \
+        return QTest::qExec(&test, argc, argv);                     \
+    }

@@ -159,5 +159,5 @@ void ScaledWindowTest::separatorLinesMeet() {
     QVERIFY2(meeting.match(rows).hasMatch(), qPrintable(QStringLiteral("rows: ") + rows));
 }
 
-QTEST_MAIN(ScaledWindowTest)
+QUORVANE_WINDOW_TEST_MAIN(ScaledWindowTest)
 #include "test_scaled_window.moc"

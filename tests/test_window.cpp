@@ -451,5 +451,5 @@ void WindowTest::saveScreenshot() {
     QVERIFY(window->grab().save(QStringLiteral("window-offscreen.png")));
 }
 
-QTEST_MAIN(WindowTest)
+QUORVANE_WINDOW_TEST_MAIN(WindowTest)
 #include "test_window.moc"
