@@ -24,16 +24,27 @@ QStringList PlatformPluginFolders() {
     return folders;
 }
 
-bool PluginHasKey(const QPluginLoader &loader, const QString &key) {
-    const QJsonArray keys = loader.metaData()
+// The platforms a plugin says it provides.
+QStringList PluginKeys(const QString &path) {
+    const QJsonArray keys = QPluginLoader(path)
+                                .metaData()
                                 .value(QLatin1String("MetaData"))
                                 .toObject()
                                 .value(QLatin1String("Keys"))
                                 .toArray();
-    for (const auto &k : keys)
-        if (k.toString().compare(key, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    QStringList names;
+    for (const auto &key : keys) names.append(key.toString());
+    return names;
 }
+
+// A plugin loader of a library that failed before keeps no reason; a plain
+// library loads it afresh and gives the system's. Empty when it loads.
+QString LoadFailureOf(const QString &path) {
+    QLibrary library(path);
+    return library.load() ? QString() : library.errorString();
+}
+
+const QString kNoWindowSystem = QStringLiteral("quorvane：无法打开窗口系统：");
 
 }  // namespace
 
@@ -65,7 +76,7 @@ QString StartFailureLine(const QStringList &heldMessages, const QString &fatalMe
     } else if (reasons.isEmpty() || !fatalMessage.contains(QLatin1String("platform plugin"))) {
         reasons.append(OneLine(fatalMessage));
     }
-    return QStringLiteral("quorvane：无法打开窗口系统：") + reasons.join(QStringLiteral("；"));
+    return kNoWindowSystem + reasons.join(QStringLiteral("；"));
 }
 
 QString PluginLoadFailure(const QString &message) {
@@ -78,12 +89,7 @@ QString PluginLoadFailure(const QString &message) {
         const QDir dir(folder);
         for (const QString &file : dir.entryList(QDir::Files)) {
             const QString path = dir.absoluteFilePath(file);
-            if (!PluginHasKey(QPluginLoader(path), key)) continue;
-            // A plugin loader of a library that failed before keeps no reason;
-            // a plain library loads it afresh and gives the system's.
-            QLibrary library(path);
-            if (library.load()) return {};
-            return library.errorString();
+            if (PluginKeys(path).contains(key, Qt::CaseInsensitive)) return LoadFailureOf(path);
         }
     }
     return {};
@@ -109,21 +115,17 @@ QString PlatformPluginMissingLine(QString platform) {
         const QDir dir(folder);
         for (const QString &file : dir.entryList(QDir::Files)) {
             const QString path = dir.absoluteFilePath(file);
-            QPluginLoader loader(path);
-            const QJsonArray keys = loader.metaData()
-                                        .value(QLatin1String("MetaData"))
-                                        .toObject()
-                                        .value(QLatin1String("Keys"))
-                                        .toArray();
-            for (const auto &key : keys) found.append(key.toString());
-            if (!PluginHasKey(loader, platform)) continue;
-            QLibrary library(path);
-            if (library.load()) return {};
-            return QStringLiteral("quorvane：无法打开窗口系统：Qt 平台插件“%1”无法加载：%2")
-                .arg(platform, library.errorString());
+            const QStringList keys = PluginKeys(path);
+            found += keys;
+            if (!keys.contains(platform, Qt::CaseInsensitive)) continue;
+            const QString failure = LoadFailureOf(path);
+            if (failure.isEmpty()) return {};
+            return kNoWindowSystem +
+                   QStringLiteral("Qt 平台插件“%1”无法加载：%2").arg(platform, failure);
         }
     }
     found.removeDuplicates();
-    return QStringLiteral("quorvane：无法打开窗口系统：找不到 Qt 平台插件“%1”；可用的平台插件：%2")
-        .arg(platform, found.isEmpty() ? QStringLiteral("无") : found.join(QStringLiteral("、")));
+    return kNoWindowSystem + QStringLiteral("找不到 Qt 平台插件“%1”；可用的平台插件：%2")
+                                 .arg(platform, found.isEmpty() ? QStringLiteral("无")
+                                                                : found.join(QStringLiteral("、")));
 }

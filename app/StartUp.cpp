@@ -1,7 +1,6 @@
 #include "app/StartUp.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>

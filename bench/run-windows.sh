@@ -38,8 +38,7 @@ windows_startup() {
     local kind=$1 name=$2 variant=$3 dir=build-bench-$1
     stage "$name: building Quorvane and the bare window in $dir/"
     package_configure "$kind" "$PWD" "$dir" -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON
-    package_env cmake_build_quietly "$dir" --target all bare_window -j"$(nproc)"
-    configure_tree_built "$dir"
+    package_env build_tree "$dir" --target all bare_window -j"$(nproc)"
     rm -rf "$dir/stage"
     quietly package_env cmake --install "$dir" --prefix "$PWD/$dir/stage"
     # Stripped, as the install strips quorvane.exe.

@@ -20,8 +20,7 @@ source bench/startup_lib.sh
 startup_runs_ok "$runs" || exit 2
 tools/install-deps.sh bench
 package_configure linux "$PWD" build-bench -DBUILD_TESTING=OFF -DQUORVANE_BENCH=ON
-package_env cmake_build_quietly build-bench --target quorvane bare_window calc_bench -j"$(nproc)"
-configure_tree_built build-bench
+package_env build_tree build-bench --target quorvane bare_window calc_bench -j"$(nproc)"
 cc -O2 -o build-bench/map_watch bench/map_watch.c -lX11
 
 trap xvfb_cleanup EXIT

@@ -14,7 +14,6 @@ stage "installing what is missing"
 tools/install-deps.sh
 stage "building the accuracy tool in build-accuracy/"
 configure_tree build-accuracy -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_ACCURACY=ON -DBUILD_TESTING=OFF
-cmake_build_quietly build-accuracy --target air_accuracy -j"$(nproc)"
-configure_tree_built build-accuracy
+build_tree build-accuracy --target air_accuracy -j"$(nproc)"
 stage "measuring"
 build-accuracy/tools/accuracy/air_accuracy docs

@@ -16,7 +16,6 @@ stage "installing what is missing"
 tools/install-deps.sh
 stage "building Quorvane in build-run/ (as its Debian package is built)"
 package_configure linux "$PWD" build-run
-cmake_build_quietly build-run --target quorvane -j"$(nproc)"
-configure_tree_built build-run
+build_tree build-run --target quorvane -j"$(nproc)"
 stage "starting build-run/quorvane"
 exec build-run/quorvane "$@"

@@ -36,13 +36,11 @@ stage "sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) in buil
 # With its tests named: a tree configured without them would make the
 # sanitized suite an empty one.
 configure_tree build-asan -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON -DBUILD_TESTING=ON
-cmake_build_quietly build-asan -j"$jobs"
-configure_tree_built build-asan
+build_tree build-asan -j"$jobs"
 
 stage "fuzzer build (clang, libFuzzer) in build-fuzz/"
 CXX=clang++ configure_tree build-fuzz -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON
-cmake_build_quietly build-fuzz --target fuzz_number_conversions -j"$jobs"
-configure_tree_built build-fuzz
+build_tree build-fuzz --target fuzz_number_conversions -j"$jobs"
 
 stage "building the program, its tests and its Debian package in build/ (as a release does)"
 package_configure linux "$PWD" build -DBUILD_TESTING=ON -DQUORVANE_ACCURACY=ON \

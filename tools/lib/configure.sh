@@ -10,9 +10,10 @@
 #     Afresh when they differ, so nothing of an earlier configure (a
 #     BUILD_TESTING=OFF, a flag set by hand) survives; otherwise the tree is
 #     only built again, incrementally.
-# configure_tree_built DIR: after a successful build of DIR, records its cache
-#     as ours: a build re-runs cmake by itself when a CMakeLists.txt changed,
-#     which rewrites the cache, and that is no hand edit.
+# build_tree DIR [BUILD_ARGS...]: builds DIR (cmake_build_quietly, of
+#     tools/lib/stage.sh), then records its cache as ours: a build re-runs
+#     cmake by itself when a CMakeLists.txt changed, which rewrites the cache,
+#     and that is no hand edit.
 # Both run in the caller's environment; wrap them (package_env) as needed.
 
 _configure_stamp() {
@@ -48,8 +49,9 @@ configure_tree() {
     echo "$stamp $(_configure_cache_hash "$dir")" >"$dir/.configure-stamp"
 }
 
-configure_tree_built() {
+build_tree() {
     local dir=$1 stamp
+    cmake_build_quietly "$@" || return
     [ -f "$dir/.configure-stamp" ] || return 0
     stamp=$(cut -d' ' -f1 "$dir/.configure-stamp")
     echo "$stamp $(_configure_cache_hash "$dir")" >"$dir/.configure-stamp"

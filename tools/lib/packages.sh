@@ -76,8 +76,7 @@ package_configure() {
             fi
             # The program that draws the Windows icon runs on this machine.
             package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-            quietly package_env cmake --build "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
-            package_env configure_tree_built "$dir-icon-writer"
+            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
             package_env configure_tree "$dir" -S "$src" -G Ninja "${common[@]}" \
                 -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
                 -DQT_HOST_PATH=/usr \
@@ -93,8 +92,7 @@ package_configure() {
 
 package_build() {
     local kind=$1 dir=$2
-    package_env cmake_build_quietly "$dir" -j"$(nproc)"
-    configure_tree_built "$dir"
+    package_env build_tree "$dir" -j"$(nproc)"
     rm -rf "$dir/packages" "$dir/_CPack_Packages"
     mkdir -p "$dir/packages"
     case $kind in
