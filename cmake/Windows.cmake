@@ -107,6 +107,24 @@ add_custom_command(OUTPUT ${_guide}
                    COMMENT "Writing the user guide for Windows")
 add_custom_target(user_guide ALL DEPENDS ${_guide})
 install(FILES ${_guide} DESTINATION .)
+
+# The installer's licence page: a note in Chinese (and English) on the licence,
+# then its own English text. Written at configure time: CPack checks for it then.
+set(_installer_licence ${CMAKE_CURRENT_BINARY_DIR}/installer-licence.txt)
+set(_licence_parts ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/licence-note.txt ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/windows_text.py
+                        ${_licence_parts} ${_installer_licence}
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_licence_parts}
+             ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/pack/windows_text.py)
+# The icon on the welcome and finish pages and in the other pages' headers.
+set(_installer_welcome ${CMAKE_CURRENT_BINARY_DIR}/installer-welcome.bmp)
+set(_installer_header ${CMAKE_CURRENT_BINARY_DIR}/installer-header.bmp)
+add_custom_command(OUTPUT ${_installer_welcome} ${_installer_header}
+                   COMMAND ${QUORVANE_ICON_WRITER} --installer-pictures ${_installer_welcome} ${_installer_header}
+                   DEPENDS ${QUORVANE_ICON_WRITER}
+                   COMMENT "Drawing the installer's pictures")
+add_custom_target(installer_pictures ALL DEPENDS ${_installer_welcome} ${_installer_header})
 # The notice names the Qt that was built and found, not one written by hand.
 set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
 # The Debian source version the Qt was built from, revision and all: the
@@ -166,12 +184,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for planning protective-coatin
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvane)
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;涂装计算器 Quorvane")
 set(CPACK_PACKAGE_FILE_NAME quorvane-${PROJECT_VERSION}-${QUORVANE_WINDOWS_PACKAGE})
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_LICENSE ${_installer_licence})
+# The program's name on every page, in the title and in the uninstall entry.
 set(CPACK_NSIS_DISPLAY_NAME "涂装计算器 Quorvane")
 # Names without the version: the Start-menu folder is named after the
 # installer, and the uninstall entry after the registry key, so a newer
 # version installed over this one finds both and keeps one of each.
-set(CPACK_NSIS_PACKAGE_NAME Quorvane)
+set(CPACK_NSIS_PACKAGE_NAME "涂装计算器 Quorvane")
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${_installer_welcome})
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${_installer_welcome})
+set(CPACK_NSIS_MUI_HEADERIMAGE ${_installer_header})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorvane)
 set(CPACK_NSIS_MUI_ICON ${QUORVANE_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${QUORVANE_ICO})
@@ -193,4 +215,5 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MENU_LINKS "user-guide.zh_CN.txt" "使用说明")
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+include(cmake/NsisTemplate.cmake)
 include(CPack)

@@ -35,7 +35,8 @@ case "${1:-}" in
         # The installer is a 32-bit program: Wine runs it with wine32.
         packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-common dpkg-dev
                    ninja-build make python3 file wine wine64 wine32:i386 fonts-wine nsis zip unzip
-                   xvfb xauth x11-utils xdotool xclip imagemagick qt6-translations-l10n qttranslations5-l10n)
+                   xvfb xauth x11-utils xdotool xclip imagemagick qt6-translations-l10n qttranslations5-l10n
+                   locales tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim)
         ;;
     chroot)
         # The package's window in a chroot maps on an X server of this machine.
@@ -64,8 +65,9 @@ fi
 # The number tests also run under a German locale, where "," is the decimal
 # separator, to show that typed numbers are read the same everywhere; Qt's
 # texts are checked to be Chinese under a Chinese, an American English and
-# the C locale.
-if [ "${1:-}" = test ]; then
+# the C locale. The installers are read back under a Chinese and an English
+# locale.
+if [ "${1:-}" = test ] || [ "${1:-}" = windows ]; then
     generate=()
     for locale in de_DE zh_CN en_US; do
         locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$" || generate+=("$locale")

@@ -8,7 +8,8 @@
 # 10 and 11 (build-windows/), and the legacy one on Qt 5.15 for Windows 7,
 # 8.1 and 32-bit Windows (build-windows-legacy/), tested in a 32-bit Wine
 # prefix that reports Windows 7. For each: the suites under Wine, then the
-# portable zip, the installer and an upgrade. When everything passed on a
+# portable zip, the installer and an upgrade, and the installer's first page
+# read back in Chinese and English. When everything passed on a
 # clean checkout that did not change during the run, the packages are kept as
 # the commit's tested ones, for tools/release.sh.
 set -euo pipefail
@@ -64,6 +65,8 @@ windows_build() {
     NEXT_VERSION=$next QUORVANE_WINE_VARIANT=$variant QUORVANE_QT_NOTICES=$qt/notices \
         tests/windows/package_test.sh "$installer" "$zip" "$dir/shipped-files.tsv" "$dir/tests/screenshots" \
         "$(ls "$dir"/next-version/quorvane-*.exe)"
+    stage "$name: reading back the installer's first page, on a Chinese and on an English system"
+    QUORVANE_WINE_VARIANT=$variant tests/windows/installer_pages_test.sh "$installer" "$dir/tests/screenshots"
     tested_keep "$kind" "$dir"
 }
 

@@ -104,15 +104,24 @@ echo "without its platform plugin: \"$said\" into a pipe; from the desktop a box
     "(screenshot $out/quorvane-wine-no-platform.png), then status 1"
 wineserver -w
 
-wine "$installer" /S
+# start_menu_entries: our Start-menu folders' entries, "folder/entry" a line.
+start_menu_entries() {
+    find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type f -path '*涂装计算器 Quorvane/*' |
+        sed 's|.*/\([^/]*/[^/]*\)$|\1|' | sort
+}
+# Installed as on a Chinese system: the Start-menu folder and its three
+# entries carry the program's Chinese name, the uninstaller's too.
+LANG=zh_CN.UTF-8 wine "$installer" /S
 installed=$WINEPREFIX/drive_c/Program\ Files/Quorvane
 [ -f "$installed/quorvane.exe" ] || { echo "the installer put no quorvane.exe in Program Files"; exit 1; }
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '涂装计算器 Quorvane.lnk' | head -n1)
-[ -n "$shortcut" ] || { echo "no Start-menu entry named 涂装计算器 Quorvane"; exit 1; }
 echo "installed: $(cd "$installed" && find . -type f | sort | xargs)"
-echo "Start-menu entry: ${shortcut#"$WINEPREFIX/drive_c/"}"
-guide=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '使用说明.lnk' | head -n1)
-[ -n "$guide" ] || { echo "no Start-menu entry named 使用说明 for the user guide"; exit 1; }
+entries=$(start_menu_entries)
+expected="涂装计算器 Quorvane/使用说明.lnk
+涂装计算器 Quorvane/涂装计算器 Quorvane.lnk
+涂装计算器 Quorvane/卸载 涂装计算器 Quorvane.lnk"
+[ "$entries" = "$(sort <<<"$expected")" ] ||
+    { echo "the Start menu holds: $entries"; echo "expected: $expected"; exit 1; }
+echo "Start-menu entries: $(xargs -d '\n' <<<"$entries")"
 # Windows' editors read it as UTF-8, Notepad of Windows 7 too: a byte-order
 # mark and CRLF line ends.
 head -c 3 "$installed/user-guide.zh_CN.txt" | od -An -tx1 | grep -q 'ef bb bf' &&
@@ -143,17 +152,16 @@ count_lines() {
 if [ -n "$next" ]; then
     # The next version, installed over this one, replaces it: one program,
     # one Start-menu entry and one uninstall entry, of the new version.
-    wine "$next" /S
+    LANG=zh_CN.UTF-8 wine "$next" /S
     wineserver -w
     programs=$(find "$WINEPREFIX/drive_c" -iname quorvane.exe | wc -l)
-    shortcuts=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' \( -iname '*quorvane*.lnk' -o -iname '涂装计算器*.lnk' \) | wc -l)
-    guides=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '使用说明*.lnk' | wc -l)
+    links=$(start_menu_entries)
     folders=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -iname '*quorvane*')
     entries=$(uninstall_entries)
-    echo "after installing the next version over it: $programs program(s), $shortcuts Start-menu entries," \
-        "$guides user guide entries," \
-        "Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}, uninstall entries: $entries"
-    [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] && [ "$guides" -eq 1 ] && [ "$(count_lines "$folders")" -eq 1 ] &&
+    echo "after installing the next version over it: $programs program(s)," \
+        "Start-menu entries: $(xargs -d '\n' <<<"$links"), Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}," \
+        "uninstall entries: $entries"
+    [ "$programs" -eq 1 ] && [ "$links" = "$(sort <<<"$expected")" ] && [ "$(count_lines "$folders")" -eq 1 ] &&
         [ "$(count_lines "$entries")" -eq 1 ] || { echo "the upgrade did not leave exactly one of each"; exit 1; }
     grep -ahF -A20 "$entries" "$WINEPREFIX"/*.reg | grep -m1 '"DisplayVersion"' | grep -qF "\"${NEXT_VERSION:?}\"" ||
         { echo "the uninstall entry is not of version $NEXT_VERSION"; exit 1; }

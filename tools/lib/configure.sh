@@ -45,7 +45,7 @@ configure_tree() {
         return 0
     fi
     rm -f "$dir/.configure-stamp"
-    quietly cmake --fresh -B "$dir" "$@"
+    quietly cmake --fresh -B "$dir" "$@" || return
     echo "$stamp $(_configure_cache_hash "$dir")" >"$dir/.configure-stamp"
 }
 

@@ -97,10 +97,10 @@ package_build() {
     mkdir -p "$dir/packages"
     case $kind in
         linux)
-            (cd "$dir" && quietly package_env cpack -G DEB -B "$PWD/packages")
+            (cd "$dir" && quietly package_env cpack -G DEB -B "$PWD/packages") || return
             ;;
         windows-main | windows-legacy)
-            (cd "$dir" && quietly package_env cpack -G "NSIS;ZIP" -B "$PWD/packages")
+            (cd "$dir" && quietly package_env cpack -G "NSIS;ZIP" -B "$PWD/packages") || return
             # The archive writer stores each file's time and its own order:
             # store the files sorted, with the commit's time, instead.
             local zip
