@@ -192,7 +192,6 @@ set(CPACK_NSIS_DISPLAY_NAME "涂装计算器 Quorvane")
 # version installed over this one finds both and keeps one of each.
 set(CPACK_NSIS_PACKAGE_NAME "涂装计算器 Quorvane")
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${_installer_welcome})
-set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${_installer_welcome})
 set(CPACK_NSIS_MUI_HEADERIMAGE ${_installer_header})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorvane)
 set(CPACK_NSIS_MUI_ICON ${QUORVANE_ICO})
@@ -201,8 +200,6 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME quorvane.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${QUORVANE_RELEASE_URL})
 set(CPACK_NSIS_CONTACT ${QUORVANE_FEEDBACK_EMAIL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The installer stores no file times, which would differ from build to build.
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
 # The uninstaller removes our vendor key too, which keeps the Start-menu folder.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey SHCTX \"Software\\Quorvane developers\"")
 set(CPACK_VERBATIM_VARIABLES ON)

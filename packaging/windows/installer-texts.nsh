@@ -5,9 +5,9 @@
 ; The English texts for every other language are meant: no warning for each.
 !pragma warning disable 6040
 
-LangString QuorvaneAlreadyInstalled ${LANG_ENGLISH} "$(^NameDA) is already installed.$\n$\nDo you want to uninstall the old version before installing the new one?"
-LangString QuorvaneAlreadyInstalled ${LANG_SIMPCHINESE} "$(^NameDA) 已经安装。$\n$\n是否先卸载旧版本，再安装新版本？"
-LangString QuorvaneAlreadyInstalled ${LANG_TRADCHINESE} "$(^NameDA) 已經安裝。$\n$\n是否先解除安裝舊版本，再安裝新版本？"
+LangString QuorvaneAlreadyInstalled ${LANG_ENGLISH} "$(^Name) is already installed.$\n$\nDo you want to uninstall the old version before installing the new one?"
+LangString QuorvaneAlreadyInstalled ${LANG_SIMPCHINESE} "$(^Name) 已经安装。$\n$\n是否先卸载旧版本，再安装新版本？"
+LangString QuorvaneAlreadyInstalled ${LANG_TRADCHINESE} "$(^Name) 已經安裝。$\n$\n是否先解除安裝舊版本，再安裝新版本？"
 
 LangString QuorvaneUninstallFailed ${LANG_ENGLISH} "Uninstalling the old version failed."
 LangString QuorvaneUninstallFailed ${LANG_SIMPCHINESE} "卸载旧版本失败。"

@@ -3,11 +3,13 @@
 # - the portable zip holds exactly the program, the files of the list of
 #   shipped files and the licences, the legacy one imports nothing that
 #   Windows 7 lacks, and the program starts from the unpacked folder alone;
-# - the installer installs silently, with its Start-menu entry, the installed
-#   program starts; the next version (the same build with a raised version,
-#   when given, with NEXT_VERSION) installs over it and leaves one program,
-#   one Start-menu entry and one uninstall entry; the silent uninstall leaves
-#   nothing of ours behind.
+# - the installer installs silently, on a Chinese system, with its Start-menu
+#   folder of three entries, the installed program starts; the next version
+#   (the same build with a raised version, when given, with NEXT_VERSION)
+#   installs over it on an English system and leaves one program, the same
+#   entries (the uninstaller's by its English name) and one uninstall entry;
+#   the silent uninstall, on a Chinese system again, leaves nothing of ours
+#   behind.
 # usage: package_test.sh INSTALLER ZIP SHIPPED OUT [NEXT_INSTALLER]
 #   SHIPPED is the build's resolved list of shipped files (shipped-files.tsv).
 set -euo pipefail
@@ -111,7 +113,7 @@ start_menu_entries() {
 }
 # Installed as on a Chinese system: the Start-menu folder and its three
 # entries carry the program's Chinese name, the uninstaller's too.
-LANG=zh_CN.UTF-8 wine "$installer" /S
+LC_ALL=zh_CN.UTF-8 wine "$installer" /S
 installed=$WINEPREFIX/drive_c/Program\ Files/Quorvane
 [ -f "$installed/quorvane.exe" ] || { echo "the installer put no quorvane.exe in Program Files"; exit 1; }
 echo "installed: $(cd "$installed" && find . -type f | sort | xargs)"
@@ -150,9 +152,11 @@ count_lines() {
     [ "$status" -le 1 ] || { echo "counting lines failed (grep: $status)" >&2; return 1; }
 }
 if [ -n "$next" ]; then
-    # The next version, installed over this one, replaces it: one program,
-    # one Start-menu entry and one uninstall entry, of the new version.
-    LANG=zh_CN.UTF-8 wine "$next" /S
+    # The next version, installed over this one on an English system,
+    # replaces it: one program, one uninstall entry, of the new version, and
+    # the same Start-menu entries, the uninstaller's by its English name (the
+    # old uninstaller removed its Chinese one).
+    LC_ALL=en_US.UTF-8 wine "$next" /S
     wineserver -w
     programs=$(find "$WINEPREFIX/drive_c" -iname quorvane.exe | wc -l)
     links=$(start_menu_entries)
@@ -161,7 +165,8 @@ if [ -n "$next" ]; then
     echo "after installing the next version over it: $programs program(s)," \
         "Start-menu entries: $(xargs -d '\n' <<<"$links"), Start-menu folder(s): ${folders//$WINEPREFIX\/drive_c\//}," \
         "uninstall entries: $entries"
-    [ "$programs" -eq 1 ] && [ "$links" = "$(sort <<<"$expected")" ] && [ "$(count_lines "$folders")" -eq 1 ] &&
+    [ "$programs" -eq 1 ] && [ "$links" = "$(sort <<<"${expected/卸载 /Uninstall }")" ] &&
+        [ "$(count_lines "$folders")" -eq 1 ] &&
         [ "$(count_lines "$entries")" -eq 1 ] || { echo "the upgrade did not leave exactly one of each"; exit 1; }
     grep -ahF -A20 "$entries" "$WINEPREFIX"/*.reg | grep -m1 '"DisplayVersion"' | grep -qF "\"${NEXT_VERSION:?}\"" ||
         { echo "the uninstall entry is not of version $NEXT_VERSION"; exit 1; }
@@ -170,7 +175,8 @@ if [ -n "$next" ]; then
     stop_program
 fi
 
-wine "$installed/Uninstall.exe" /S
+# (On a Chinese system: the entries of another language's name go too.)
+LC_ALL=zh_CN.UTF-8 wine "$installed/Uninstall.exe" /S
 # The uninstaller copies itself away and finishes on its own: wait for it.
 for _ in $(seq 300); do [ -e "$installed" ] || break; sleep 0.1; done
 wineserver -w

@@ -75,8 +75,9 @@ package_configure() {
                 toolchain=mingw-w64-i686.cmake
             fi
             # The program that draws the Windows icon runs on this machine.
-            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
+            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ||
+                return
+            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)" || return
             package_env configure_tree "$dir" -S "$src" -G Ninja "${common[@]}" \
                 -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
                 -DQT_HOST_PATH=/usr \
@@ -92,7 +93,7 @@ package_configure() {
 
 package_build() {
     local kind=$1 dir=$2
-    package_env build_tree "$dir" -j"$(nproc)"
+    package_env build_tree "$dir" -j"$(nproc)" || return
     rm -rf "$dir/packages" "$dir/_CPack_Packages"
     mkdir -p "$dir/packages"
     case $kind in
