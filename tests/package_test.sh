@@ -7,10 +7,7 @@ set -euo pipefail
 build=$1 work=$2
 source "$(dirname "$0")/../tools/lib/xvfb.sh"
 trap xvfb_cleanup EXIT
-# ldconfig is in /usr/sbin, which Debian leaves out of a normal user's PATH:
-# without it the test would be skipped for anyone but root.
-PATH=$PATH:/usr/sbin:/sbin
-require_commands dpkg-deb dpkg objdump ldconfig fc-match apt-get file desktop-file-validate appstreamcli lintian man Xvfb xwininfo
+require_commands dpkg-deb dpkg dpkg-architecture objdump fc-match apt-get file desktop-file-validate appstreamcli lintian man Xvfb xwininfo
 rm -rf "$work" && mkdir -p "$work/root"
 
 debs=("$build"/packages/quorvane_*.deb)
@@ -20,6 +17,11 @@ deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
+# The libraries of the package's architecture are in its multiarch folders
+# (those of arm64 beside the build machine's own, for a cross-built package,
+# which runs under its emulator, qemu-user).
+multiarch=$(dpkg-architecture -a "$(dpkg-deb -f "$deb" Architecture)" -qDEB_HOST_MULTIARCH 2>/dev/null)
+run=(${QUORVANE_TEST_EMULATOR:+"$QUORVANE_TEST_EMULATOR"})
 echo "Depends: $depends"
 dpkg-deb -x "$deb" "$work/root"
 # What the dependencies must mean, asked of this system rather than spelt out
@@ -28,14 +30,12 @@ dpkg-deb -x "$deb" "$work/root"
 # package of the Chinese font, and the package of Qt's Chinese translation.
 needed=()
 for library in $(objdump -p "$work/root/usr/bin/quorvane" | awk '/NEEDED/ && /libQt/ { print $2 }'); do
-    # awk reads to the end: leaving early would end ldconfig by SIGPIPE, a
-    # failed pipeline under pipefail, at random.
-    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && !p { p = $NF } END { print p }')
+    path=$(find "/usr/lib/$multiarch" "/lib/$multiarch" -maxdepth 1 -name "$library" -print -quit 2>/dev/null)
     [ -n "$path" ] || { echo "$library is not installed here"; exit 1; }
     needed+=("$(dpkg -S "$(realpath "$path")" | cut -d: -f1)")
 done
 [ ${#needed[@]} -ge 3 ] || { echo "the program links only these Qt libraries' packages: ${needed[*]}"; exit 1; }
-plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
+plugin=$(find "/usr/lib/$multiarch/qt6/plugins/platforms" -name libqxcb.so -print -quit)
 [ -n "$plugin" ] || { echo "Qt's X11 platform plugin is not installed here"; exit 1; }
 needed+=("$(dpkg -S "$plugin" | cut -d: -f1)")
 font=$(fc-match -f '%{file}' 'Noto Sans CJK SC')
@@ -47,9 +47,14 @@ for package in "${needed[@]}"; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; exit 1; }
 done
 echo "Depends has the packages of the Qt libraries, the platform plugin, the font and Qt's translation: ${needed[*]}"
-# The dependencies resolve on this system.
-apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
-    { cat "$work/simulate.log"; exit 1; }
+# The dependencies resolve on this system. (Not for a package of another
+# architecture: beside the system's own, apt does not let it depend on the
+# packages for all architectures that do not say so, as Qt's translations;
+# tools/test-arm64.sh unpacks it with its dependencies in an arm64 system.)
+if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then
+    apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
+        { cat "$work/simulate.log"; exit 1; }
+fi
 
 root=$work/root/usr
 for file in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
@@ -95,5 +100,5 @@ desktop-file-validate "$root/share/applications/org.quorvane.Quorvane.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
 
 start_xvfb 1280x800
-start_and_wait_for_window "$root/bin/quorvane"
+start_and_wait_for_window "${run[@]}" "$root/bin/quorvane"
 echo "the unpacked /usr/bin/quorvane mapped its window"

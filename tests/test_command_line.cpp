@@ -325,6 +325,12 @@ void CommandLineTest::startOfAProgramOfItsOwn_data() {
 }
 
 void CommandLineTest::startOfAProgramOfItsOwn() {
+    // Qt starts a program with a clone that asks for a process descriptor,
+    // which qemu-user refuses: a suite cross-built for another processor,
+    // run under it, cannot start one. (The window test starts the program
+    // under qemu with a platform that does not exist, as here.)
+    if (qEnvironmentVariableIsSet("QUORVANE_TEST_EMULATOR"))
+        QSKIP("qemu-user refuses the clone with which Qt starts a program");
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(bool, shown);
@@ -346,7 +352,7 @@ void CommandLineTest::startOfAProgramOfItsOwn() {
     QProcess program;
     program.setProcessEnvironment(settings);
     program.start(QString::fromLocal8Bit(gTestProgram), QStringList{"--as-quorvane"} + arguments);
-    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(out.contains(QLatin1String("shown")), shown);

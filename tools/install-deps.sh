@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: tools/install-deps.sh [test|bench|package|windows|chroot]
+# usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64]
 # Installs the Debian packages that building Quorvane needs, and those of one kind of work; only what is missing.
 #
 # Without a word, what building Quorvane needs; with "test"
@@ -7,13 +7,15 @@
 # Debian package needs, with "bench" those the benchmarks need, and with
 # "windows" those that building Qt and Quorvane for Windows and testing them
 # under Wine need, and with "chroot" those that tools/test-debian.sh needs to
-# make Debian chroots and test the package in them. Only what is missing is
+# make Debian chroots and test the package in them, and with "arm64" those
+# that tools/test-arm64.sh needs to make its chroot and arm64 system and run
+# the package there under qemu-user. Only what is missing is
 # installed; as a normal user the installation goes through sudo.
 set -euo pipefail
 source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
-if [ $# -gt 1 ] || [[ ! ${1:-} =~ ^(|test|bench|package|windows|chroot)$ ]]; then
-    echo "usage: tools/install-deps.sh [test|bench|package|windows|chroot] (see --help)" >&2
+if [ $# -gt 1 ] || [[ ! ${1:-} =~ ^(|test|bench|package|windows|chroot|arm64)$ ]]; then
+    echo "usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64] (see --help)" >&2
     exit 2
 fi
 
@@ -41,6 +43,9 @@ case "${1:-}" in
     chroot)
         # The package's window in a chroot maps on an X server of this machine.
         packages+=(mmdebstrap piuparts debian-archive-keyring xvfb x11-utils)
+        ;;
+    arm64)
+        packages+=(mmdebstrap debian-archive-keyring qemu-user-static xvfb x11-utils imagemagick)
         ;;
 esac
 

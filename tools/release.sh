@@ -3,15 +3,15 @@
 # Makes a release of the commit that is checked out, into dist/, from the packages its test commands passed.
 #
 # dist/ gets the source
-# archive, the Debian package, the Windows installers and zips (main and
-# legacy), SHA256SUMS and the release notes. Refuses a work tree with changes
+# archive, the Debian packages (amd64 and arm64), the Windows installers and
+# zips (main and legacy), SHA256SUMS and the release notes. Refuses a work tree with changes
 # and a version that NEWS.md has no section for.
 #
 # What ships is what was tested: the packages in dist/ are the very files
 # that the README's test commands built (tools/lib/packages.sh) and passed on
 # this commit, kept by them in the cache (tools/lib/tested.sh); a leg whose
-# tested packages are not there is tested first. The Debian package must have
-# been built on Debian 12, whose libraries it depends on, so that it installs
+# tested packages are not there is tested first. The Debian packages must have
+# been built on Debian 12 (the arm64 one in its Debian 12 chroot), whose libraries it depends on, so that it installs
 # on Debian 12 and 13 alike. Then every package is built once more from the
 # commit's files alone (git archive), in a fresh folder, and the release is
 # refused unless each is bit for bit the tested one: the tested bytes are the
@@ -33,9 +33,9 @@ grep -q "^## $version " NEWS.md ||
     { echo "release.sh: NEWS.md has no section for version $version" >&2; exit 1; }
 cache=$(cache_root)
 tested=$(dirname "$(tested_folder "$commit" linux)")
-kinds=(linux windows-main windows-legacy)
+kinds=(linux linux-arm64 windows-main windows-legacy)
 # The system each kind must have been built on, as its SYSTEM record says it.
-declare -A built_on=([linux]="debian 12 (bookworm)")
+declare -A built_on=([linux]="debian 12 (bookworm)" [linux-arm64]="debian 12 (bookworm)")
 
 # tested_ok KIND: the kept packages of KIND are there and unchanged since
 # their suites passed.
@@ -45,6 +45,10 @@ tested_ok() {
 if ! tested_ok linux; then
     stage "the Linux packages of $commit were not tested yet: running tools/test.sh"
     bash tools/test.sh
+fi
+if ! tested_ok linux-arm64; then
+    stage "the arm64 package of $commit was not tested yet: running tools/test-arm64.sh"
+    bash tools/test-arm64.sh
 fi
 if ! tested_ok windows-main || ! tested_ok windows-legacy; then
     stage "the Windows packages of $commit were not tested yet: running tools/test-windows.sh"
@@ -71,8 +75,13 @@ mkdir -p "$again/src"
 git archive "$commit" | tar -x -C "$again/src"
 for kind in "${kinds[@]}"; do
     stage "building the $kind packages again from the commit's files (in $again)"
-    package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
-    package_build "$kind" "$again/$kind"
+    if [ "$kind" = linux-arm64 ]; then
+        # In this week's arm64 build chroot, as it was tested.
+        bash tools/linux/arm64-again.sh "$again/src" "$again/$kind"
+    else
+        package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
+        package_build "$kind" "$again/$kind"
+    fi
     while read -r file; do
         name=$(basename "$file")
         if ! cmp -s "$file" "$tested/$kind/$name"; then
@@ -90,6 +99,7 @@ stage "looking for folders of this machine in what is shipped"
 unpacked=$again/unpacked
 mkdir -p "$unpacked"
 dpkg-deb -x "$tested"/linux/quorvane_*.deb "$unpacked/deb"
+dpkg-deb -x "$tested"/linux-arm64/quorvane_*.deb "$unpacked/deb-arm64"
 for zip in "$tested"/windows-*/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
 # grep: 0 found, 1 not found, anything else is an error of its own.
 status=0

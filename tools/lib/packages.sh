@@ -1,5 +1,7 @@
 # The one definition of how each package is built: "linux" (the Debian
-# package), "windows-main" (Qt 6, 64-bit Windows 10 and 11) and
+# package), "linux-arm64" (the Debian package for arm64, cross-built in the
+# Debian 12 chroot that tools/test-arm64.sh makes: Debian's cross compiler and
+# arm64 Qt beside the build machine's), "windows-main" (Qt 6, 64-bit Windows 10 and 11) and
 # "windows-legacy" (Qt 5.15, 32-bit, Windows 7 to 11). The test commands and
 # tools/release.sh build through it and nothing else, so the bytes that the
 # suites pass are the bytes a release ships, and the release can prove it.
@@ -65,6 +67,17 @@ package_configure() {
         linux)
             package_env configure_tree "$dir" -S "$src" "${common[@]}" "$@"
             ;;
+        linux-arm64)
+            # The program that draws the icon runs on this machine.
+            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ||
+                return
+            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)" || return
+            package_env configure_tree "$dir" -S "$src" "${common[@]}" \
+                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
+                -DQT_HOST_PATH=/usr \
+                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" \
+                -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer" "$@"
+            ;;
         windows-main | windows-legacy)
             local qt toolchain
             if [ "$kind" = windows-main ]; then
@@ -99,6 +112,11 @@ package_build() {
     case $kind in
         linux)
             (cd "$dir" && quietly package_env cpack -G DEB -B "$PWD/packages") || return
+            ;;
+        linux-arm64)
+            # dpkg-shlibdeps reads the arm64 libraries' dependencies.
+            (cd "$dir" && quietly package_env dpkg-architecture -a arm64 -c cpack -G DEB -B "$PWD/packages") ||
+                return
             ;;
         windows-main | windows-legacy)
             (cd "$dir" && quietly package_env cpack -G "NSIS;ZIP" -B "$PWD/packages") || return

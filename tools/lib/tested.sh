@@ -12,7 +12,8 @@
 # tested_keep KIND DIR: after every suite passed on the packages in
 #     DIR/packages, keeps them as the tested packages of the commit, if the
 #     tree was clean when tested_begin ran and is the same now; otherwise says
-#     why they are not kept.
+#     why they are not kept. Their SYSTEM is DIR/SYSTEM when a build in a
+#     chroot wrote it there, or else this machine's.
 # tested_folder COMMIT KIND: the record's folder.
 # tested_system DIR: the SYSTEM lines of build tree DIR (printed).
 
@@ -53,7 +54,9 @@ tested_folder() {
 # The package and Debian version of the file FILE (which may be a link).
 _debian_package_of() {
     local owner
-    owner=$(dpkg -S "$(realpath "$1")" 2>/dev/null | head -n1 | cut -d: -f1) || true
+    # (With its architecture, when several are installed, as arm64 Qt beside
+    # the build machine's.)
+    owner=$(dpkg -S "$(realpath "$1")" 2>/dev/null | head -n1 | sed 's/: .*//') || true
     if [ -n "$owner" ]; then
         echo "$owner $(dpkg-query -W -f='${Version}' "$owner")"
     else
@@ -66,7 +69,9 @@ tested_system() {
     id=$(. /etc/os-release && echo "${ID:-unknown}")
     version_id=$(. /etc/os-release && echo "${VERSION_ID:-unknown}")
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
-    compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    # (As CMake found it: a toolchain file's compiler is not in the cache.)
+    compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n1)
+    [ -n "$compiler" ] || { echo "tested_system: no compiler recorded in $dir" >&2; return 1; }
     echo "distribution: $id $version_id ($codename)"
     echo "compiler: $("$compiler" --version | head -n1); $(_debian_package_of "$compiler")"
     qt=$(sed -n 's/^QUORVANE_QT_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")
@@ -107,7 +112,12 @@ tested_keep() {
             cp -- "$file" "$kept.new/" || exit 1
         done < <(package_files "$dir")
         (cd "$kept.new" && LC_ALL=C sha256sum -- * >SHA256SUMS) || exit 1
-        tested_system "$dir" >"$kept.new/SYSTEM" || exit 1
+        # (A build made in a chroot wrote its own: the chroot's system.)
+        if [ -f "$dir/SYSTEM" ]; then
+            cp -- "$dir/SYSTEM" "$kept.new/SYSTEM" || exit 1
+        else
+            tested_system "$dir" >"$kept.new/SYSTEM" || exit 1
+        fi
         mv "$kept.new" "$kept" || exit 1
     ) || { echo "keeping the tested $kind packages failed" >&2; return 1; }
     stage "$kind packages kept as the tested ones of ${commit:0:12}"
