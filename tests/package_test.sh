@@ -30,12 +30,12 @@ dpkg-deb -x "$deb" "$work/root"
 # package of the Chinese font, and the package of Qt's Chinese translation.
 needed=()
 for library in $(objdump -p "$work/root/usr/bin/quorvane" | awk '/NEEDED/ && /libQt/ { print $2 }'); do
-    path=$(find "/usr/lib/$multiarch" "/lib/$multiarch" -maxdepth 1 -name "$library" -print -quit 2>/dev/null)
+    path=$(find "/usr/lib/$multiarch" "/lib/$multiarch" -maxdepth 1 -name "$library" -print -quit 2>/dev/null || true)
     [ -n "$path" ] || { echo "$library is not installed here"; exit 1; }
     needed+=("$(dpkg -S "$(realpath "$path")" | cut -d: -f1)")
 done
 [ ${#needed[@]} -ge 3 ] || { echo "the program links only these Qt libraries' packages: ${needed[*]}"; exit 1; }
-plugin=$(find "/usr/lib/$multiarch/qt6/plugins/platforms" -name libqxcb.so -print -quit)
+plugin=$(find "/usr/lib/$multiarch/qt6/plugins/platforms" -name libqxcb.so -print -quit 2>/dev/null || true)
 [ -n "$plugin" ] || { echo "Qt's X11 platform plugin is not installed here"; exit 1; }
 needed+=("$(dpkg -S "$plugin" | cut -d: -f1)")
 font=$(fc-match -f '%{file}' 'Noto Sans CJK SC')

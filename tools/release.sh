@@ -22,7 +22,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
-for lib in stage configure cache packages tested; do source "tools/lib/$lib.sh"; done
+for lib in stage configure cache packages tested chroot arm64; do source "tools/lib/$lib.sh"; done
+repo=$PWD
 [ $# -eq 0 ] || { echo "usage: bash tools/release.sh (see --help)" >&2; exit 2; }
 
 [ -z "$(git status --porcelain)" ] ||
@@ -46,8 +47,13 @@ if ! tested_ok linux; then
     stage "the Linux packages of $commit were not tested yet: running tools/test.sh"
     bash tools/test.sh
 fi
-if ! tested_ok linux-arm64; then
-    stage "the arm64 package of $commit was not tested yet: running tools/test-arm64.sh"
+# The arm64 package can be built again only in the chroot it was built in,
+# which is remade every week: one tested in another week's is tested again.
+arm64_chroot_current() {
+    [ "$(sed -n 's/^chroot: //p' "$tested/linux-arm64/SYSTEM" 2>/dev/null)" = "$(arm64_chroot_name)" ]
+}
+if ! tested_ok linux-arm64 || ! arm64_chroot_current; then
+    stage "the arm64 package of $commit was not tested yet, or in another week's chroot: running tools/test-arm64.sh"
     bash tools/test-arm64.sh
 fi
 if ! tested_ok windows-main || ! tested_ok windows-legacy; then
@@ -103,7 +109,8 @@ dpkg-deb -x "$tested"/linux-arm64/quorvane_*.deb "$unpacked/deb-arm64"
 for zip in "$tested"/windows-*/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
 # grep: 0 found, 1 not found, anything else is an error of its own.
 status=0
-grep -rlaF -e "$again" -e "$cache" -e "$HOME/" -e "$PWD" "$unpacked" || status=$?
+# (/home/tester/: where the arm64 package is built, in its chroot.)
+grep -rlaF -e "$again" -e "$cache" -e "$HOME/" -e "$PWD" -e /home/tester/ "$unpacked" || status=$?
 case $status in
     0) echo "release.sh: the files above name a folder of this machine" >&2; exit 1 ;;
     1) ;;

@@ -21,11 +21,15 @@ answer_help "$0" "$@"
 [ $# -eq 0 ] || { echo "usage: bash tools/test-arm64.sh (see --help)" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 repo=$PWD
-# As root, with root's cache unless one is named (as tools/test-debian.sh).
+source tools/lib/cache.sh
+# As root, with root's cache for the chroots unless one is named (as
+# tools/test-debian.sh), but the caller's for the tested package, which the
+# caller's tools/release.sh reads.
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo ${QUORVANE_CACHE:+QUORVANE_CACHE="$QUORVANE_CACHE"} bash "$repo/tools/test-arm64.sh"
+    exec sudo ${QUORVANE_CACHE:+QUORVANE_CACHE="$QUORVANE_CACHE"} QUORVANE_TESTED_CACHE="$(cache_root)" \
+        bash "$repo/tools/test-arm64.sh"
 fi
-for lib in stage configure cache packages tested chroot arm64 xvfb; do source "tools/lib/$lib.sh"; done
+for lib in stage configure packages tested chroot arm64 xvfb; do source "tools/lib/$lib.sh"; done
 tested_begin "$repo"
 cache=$(cache_root)
 # (The chroots share Debian 12's apt cache.)
@@ -47,11 +51,15 @@ close_chroots
 deb=$(ls build-arm64/packages/quorvane_*_arm64.deb)
 
 stage "unpacking it, with what its Depends name, into a Debian 12 arm64 system"
-# The names alone: their versions are Debian 12's own, which the build read.
-depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[[:space:]]//g')
+# The names alone, with what they depend on: their versions are Debian 12's
+# own, which dpkg-shlibdeps read in the chroot.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends != *"|"* ]] || { echo "Depends has alternatives, which this check cannot unpack: $depends"; exit 1; }
+depends=$(sed 's/([^)]*)//g; s/[[:space:]]//g' <<<"$depends")
 system=$work/arm64
 quietly mmdebstrap --variant=extract --architectures=arm64 --include="$depends" bookworm "$system" \
     "deb http://deb.debian.org/debian bookworm main" \
+    "deb http://deb.debian.org/debian bookworm-updates main" \
     "deb http://deb.debian.org/debian-security bookworm-security main"
 dpkg-deb -x "$deb" "$system"
 # Run in that system, as its own root, by qemu-user (a static program of this
@@ -65,8 +73,8 @@ mkdir -p "$system/proc" "$system/dev"
 mount -t proc proc "$system/proc"
 mount --bind /dev "$system/dev"
 quorvane=("$(command -v chroot)" "$system" /usr/bin/qemu-aarch64-static /usr/bin/quorvane)
-said=$(env -i PATH=/usr/bin:/bin HOME=/tmp XDG_RUNTIME_DIR=/tmp/runtime LANG=C.UTF-8 "${quorvane[@]}" \
-    -platform offscreen --version)
+said=$(timeout 120 env -i PATH=/usr/bin:/bin HOME=/tmp XDG_RUNTIME_DIR=/tmp/runtime LANG=C.UTF-8 \
+    "${quorvane[@]}" -platform offscreen --version)
 [ "$said" = "涂装计算器 Quorvane 版本 $(dpkg-deb -f "$deb" Version)" ] ||
     { echo "in the arm64 system, --version said: $said"; exit 1; }
 echo "--version: $said"
@@ -86,5 +94,9 @@ wait_until_stable import -window "$id" png:-
 import -window "$id" build-arm64/screenshots/quorvane-arm64-system.png
 stop_program
 echo "its window mapped, 857x414: build-arm64/screenshots/quorvane-arm64-system.png"
-tested_keep linux-arm64 build-arm64
+give_back build-arm64
+QUORVANE_CACHE=${QUORVANE_TESTED_CACHE:-$cache} tested_keep linux-arm64 build-arm64
+commit=$(git -c safe.directory="$repo" rev-parse HEAD)
+record=$(QUORVANE_CACHE=${QUORVANE_TESTED_CACHE:-$cache} tested_folder "$commit" linux-arm64)
+if [ -d "$record" ]; then give_back "$(dirname "$record")"; fi
 stage "arm64: all done"

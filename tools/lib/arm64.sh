@@ -1,5 +1,5 @@
-# Sourced by tools/test-arm64.sh and tools/release.sh, after tools/lib/stage.sh
-# and tools/lib/chroot.sh: the Debian 12 chroot in which the arm64 package is
+# Sourced by tools/test-arm64.sh and tools/linux/arm64-again.sh (the
+# release's second build), after tools/lib/stage.sh and tools/lib/chroot.sh: the Debian 12 chroot in which the arm64 package is
 # cross-built and its suite runs under qemu-user. Defines functions only;
 # uses the caller's cache, work and repo, as tools/lib/chroot.sh does.
 #
@@ -8,23 +8,34 @@
 #     (multiarch), Debian's cross compiler, Qt 6 for both (the build
 #     machine's runs the icon writer and Qt's tools), qemu-user, and what the
 #     suite and the package test use; the user tester.
+# arm64_chroot_name: the file name of this week's chroot tarball, which
+#     SYSTEM records: a release can build the package again only in it.
 # arm64_build ROOT OUT [--suite]: builds the arm64 package of the sources in
 #     ~tester/quorvane of ROOT (copy_work_tree, or a copy of the release's),
 #     as tester, through the package definition (tools/lib/packages.sh),
 #     with the suite under qemu if asked (tools/linux/arm64-build.sh), and
-#     copies the package, the SYSTEM lines of the build and the screenshots
-#     to OUT.
+#     copies the package, the SYSTEM lines of the build (with the chroot's
+#     name) and the screenshots to OUT.
+# give_back PATH...: gives the paths to the user who ran the command through
+#     sudo.
+
+_arm64_key() {
+    # Remade every week, like the other chroots, and when how it is made changes.
+    echo "$(date -u +%G-w%V)-$(cat "$repo/tools/lib/arm64.sh" "$repo/tools/lib/chroot.sh" | sha256sum | cut -c1-12)"
+}
+
+arm64_chroot_name() {
+    echo "cross-arm64-bookworm-$(_arm64_key).tar"
+}
 
 arm64_chroot() {
-    local key
-    # Remade every week, like the other chroots, and when how it is made changes.
-    key=$(date -u +%G-w%V)-$(cat "$repo/tools/lib/arm64.sh" "$repo/tools/lib/chroot.sh" | sha256sum | cut -c1-12)
-    key=$key cached_tarball cross-arm64 bookworm tar --architectures=amd64,arm64 \
+    # The German locale too: the number tests read numbers under it.
+    key=$(_arm64_key) cached_tarball cross-arm64 bookworm tar --architectures=amd64,arm64 \
         --include=build-essential,crossbuild-essential-arm64,cmake,git,dpkg-dev,file,qemu-user-static \
-        --include=qt6-base-dev,qt6-base-dev:arm64,qt6-base-dev-tools,qt6-qpa-plugins:arm64 \
+        --include=qt6-base-dev,qt6-base-dev:arm64,qt6-base-dev-tools,qt6-qpa-plugins:arm64,qt6-wayland:arm64 \
         --include=fonts-noto-cjk,qt6-translations-l10n,locales,xvfb,xauth,x11-utils \
         --include=lintian,man-db,desktop-file-utils,appstream \
-        --customize-hook='sed -i "s/^# *\(zh_CN.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/" "$1/etc/locale.gen"' \
+        --customize-hook='sed -i "s/^# *\(\(zh_CN\|en_US\|de_DE\).UTF-8 UTF-8\)/\1/" "$1/etc/locale.gen"' \
         --customize-hook='chroot "$1" locale-gen' \
         --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash tester'
     open_chroot "$tarball" "$1"
@@ -37,6 +48,17 @@ arm64_build() {
     built=$root/home/tester/quorvane/build-arm64
     rm -rf "$out"
     mkdir -p "$out"
-    cp -a "$built/packages" "$built/SYSTEM" "$out/" || return
-    if [ -d "$built/tests/screenshots" ]; then cp -a "$built/tests/screenshots" "$out/"; fi
+    # Owned by whoever copies them, not by the chroot's tester.
+    cp -r --preserve=mode,timestamps "$built/packages" "$built/SYSTEM" "$out/" || return
+    if [ -d "$built/tests/screenshots" ]; then
+        cp -r --preserve=mode,timestamps "$built/tests/screenshots" "$out/" || return
+    fi
+    echo "chroot: $(arm64_chroot_name)" >>"$out/SYSTEM"
+}
+
+# give_back PATH...: when run through sudo, hands what this made back to the
+# user who ran it, so that their own tools can write and remove it.
+give_back() {
+    [ -n "${SUDO_UID:-}" ] || return 0
+    chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$@"
 }

@@ -24,3 +24,4 @@ mkdir -p "$root/home/tester/quorvane"
 cp -a "$src/." "$root/home/tester/quorvane/"
 chroot "$root" chown -R tester:tester /home/tester/quorvane
 arm64_build "$root" "$out"
+give_back "$out"

@@ -14,7 +14,8 @@ for lib in stage configure cache packages tested; do source "tools/lib/$lib.sh";
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 stage "arm64: building Quorvane, its tests and its Debian package in $dir/ (cross-compiled)"
-package_configure linux-arm64 "$PWD" "$dir" ${suite:+-DBUILD_TESTING=ON}
+if [ -n "$suite" ]; then testing=ON; else testing=OFF; fi
+package_configure linux-arm64 "$PWD" "$dir" -DBUILD_TESTING=$testing
 package_build linux-arm64 "$dir"
 tested_system "$dir" >"$dir/SYSTEM"
 stage "arm64: $(basename "$dir"/packages/*.deb) ($(dpkg-deb -f "$dir"/packages/*.deb Depends))"
