@@ -20,7 +20,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries of the package's architecture are in its multiarch folders
 # (those of arm64 beside the build machine's own, for a cross-built package,
 # which runs under its emulator, qemu-user).
-multiarch=$(dpkg-architecture -a "$(dpkg-deb -f "$deb" Architecture)" -qDEB_HOST_MULTIARCH 2>/dev/null)
+architecture=$(dpkg-deb -f "$deb" Architecture)
+multiarch=$(dpkg-architecture -a "$architecture" -qDEB_HOST_MULTIARCH 2>/dev/null)
 run=(${QUORVANE_TEST_EMULATOR:+"$QUORVANE_TEST_EMULATOR"})
 echo "Depends: $depends"
 dpkg-deb -x "$deb" "$work/root"
@@ -51,7 +52,7 @@ echo "Depends has the packages of the Qt libraries, the platform plugin, the fon
 # architecture: beside the system's own, apt does not let it depend on the
 # packages for all architectures that do not say so, as Qt's translations;
 # tools/test-arm64.sh unpacks it with its dependencies in an arm64 system.)
-if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then
+if [ "$architecture" = "$(dpkg --print-architecture)" ]; then
     apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
         { cat "$work/simulate.log"; exit 1; }
 fi

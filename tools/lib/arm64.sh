@@ -1,6 +1,7 @@
 # Sourced by tools/test-arm64.sh and tools/linux/arm64-again.sh (the
-# release's second build), after tools/lib/stage.sh and tools/lib/chroot.sh: the Debian 12 chroot in which the arm64 package is
-# cross-built and its suite runs under qemu-user. Defines functions only;
+# release's second build), after tools/lib/stage.sh and tools/lib/chroot.sh:
+# the Debian 12 chroot in which the arm64 package is cross-built and its
+# suite runs under qemu-user. Defines functions only;
 # uses the caller's cache, work and repo, as tools/lib/chroot.sh does.
 #
 # arm64_chroot ROOT: this week's chroot, unpacked at ROOT (and made first, if

@@ -59,24 +59,29 @@ package_env() {
     )
 }
 
+# _host_icon_writer SRC DIR: the icon writer built for this machine in
+# DIR-icon-writer, which a cross build in DIR runs to draw the icon.
+_host_icon_writer() {
+    package_env configure_tree "$2-icon-writer" -S "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+        package_env build_tree "$2-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
+}
+
 package_configure() {
     local kind=$1 src=$2 dir=$3
     shift 3
     local common=(-DCMAKE_BUILD_TYPE=Release -DQUORVANE_REPRODUCIBLE=ON)
+    # A cross build runs this machine's Qt tools and icon writer.
+    local cross=(-DQT_HOST_PATH=/usr
+                 -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH 2>/dev/null)/cmake"
+                 -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer")
     case $kind in
         linux)
             package_env configure_tree "$dir" -S "$src" "${common[@]}" "$@"
             ;;
         linux-arm64)
-            # The program that draws the icon runs on this machine.
-            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ||
-                return
-            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)" || return
+            _host_icon_writer "$src" "$dir" || return
             package_env configure_tree "$dir" -S "$src" "${common[@]}" \
-                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
-                -DQT_HOST_PATH=/usr \
-                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" \
-                -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer" "$@"
+                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" "${cross[@]}" "$@"
             ;;
         windows-main | windows-legacy)
             local qt toolchain
@@ -87,15 +92,9 @@ package_configure() {
                 qt=$(package_env "$src/tools/windows/qt/build-qt5.sh" | tail -n1)
                 toolchain=mingw-w64-i686.cmake
             fi
-            # The program that draws the Windows icon runs on this machine.
-            package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ||
-                return
-            package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)" || return
+            _host_icon_writer "$src" "$dir" || return
             package_env configure_tree "$dir" -S "$src" -G Ninja "${common[@]}" \
-                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" \
-                -DQT_HOST_PATH=/usr \
-                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-                -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer" "$@"
+                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/$toolchain" -DQUORVANE_QT_PREFIX="$qt" "${cross[@]}" "$@"
             ;;
         *)
             echo "package_configure: no package kind $kind" >&2

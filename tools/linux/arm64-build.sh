@@ -30,10 +30,7 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"
 # they ask the arithmetic to be, the worked examples must still come out to
 # the last bit.
 stage "arm64: the calculations built with -O3 -ffast-math -ffp-contract=fast, under qemu-user"
-CXXFLAGS="-O3 -ffast-math -ffp-contract=fast" configure_tree "$dir-fast-math" -S . \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" \
-    -DQUORVANE_ICON_WRITER="$PWD/$dir-icon-writer/quorvane-icon-writer"
+CXXFLAGS="-O3 -ffast-math -ffp-contract=fast" package_configure linux-arm64 "$PWD" "$dir-fast-math" -DBUILD_TESTING=ON
 build_tree "$dir-fast-math" --target test_calculations test_number_conversions -j"$(nproc)"
 ctest --test-dir "$dir-fast-math" --output-on-failure --no-tests=error -R '^test_(calculations|number_conversions)$'
 stage "arm64: done"
