@@ -9,8 +9,9 @@ namespace {
 // A loss factor is read as its leading number ("1.2倍" is 1.2), but one with
 // no number at all, or one typed with a decimal comma ("1,5"), would be read
 // as 0 or 1 without the user knowing.
-bool LossFactorReadable(const QString &text) {
-    const qsizetype end = LeadingNumberLength(text);
+bool LossFactorReadable(const QString &string) {
+    const QStringView text(string);  // (a qsizetype index on Qt 5 too)
+    const qsizetype end = LeadingNumberLength(string);
     if (end == 0) return false;
     const bool comma = end < text.size() && (text[end] == u',' || text[end] == u'，');
     return !(comma && end + 1 < text.size() && text[end + 1].isDigit());

@@ -4,8 +4,36 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#if !defined(__cpp_lib_to_chars)
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#endif
 
 namespace {
+
+#if !defined(__cpp_lib_to_chars)
+// GCC 10's library (Debian 11, where the self-contained Linux package is
+// built) has no floating-point to_chars and from_chars. The C library's
+// conversions, in the C locale whatever the user's is, give the same
+// results: to_chars' general format is defined as printf's %.*g, and glibc's
+// strtod rounds correctly, as from_chars does.
+class CLocaleScope {
+public:
+    CLocaleScope() : previous_(uselocale(CLocale())) {}
+    ~CLocaleScope() { uselocale(previous_); }
+    CLocaleScope(const CLocaleScope &) = delete;
+    CLocaleScope &operator=(const CLocaleScope &) = delete;
+
+private:
+    static locale_t CLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t previous_;
+};
+#endif
 
 bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\u3000';
@@ -40,7 +68,10 @@ struct LeadingNumber {
     qsizetype end = 0;  // index just after the number
 };
 
-LeadingNumber ScanLeadingNumber(const QString &text) {
+// (Read through a QStringView: Qt 5's QString takes an int index, which a
+// 64-bit qsizetype does not pick without a cast.)
+LeadingNumber ScanLeadingNumber(const QString &string) {
+    const QStringView text(string);
     LeadingNumber number;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -110,14 +141,24 @@ double OutOfRangeValue(const std::string &ascii) {
 }
 
 double ToDouble(const std::string &ascii) {
+#if defined(__cpp_lib_to_chars)
     double value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) return OutOfRangeValue(ascii);
     return value;
+#else
+    // (ascii is a plain decimal number: strtod reads it all, and no hex,
+    // "inf" or "nan".) A subnormal result is a value, as for from_chars.
+    const CLocaleScope inC;
+    errno = 0;
+    const double value = std::strtod(ascii.c_str(), nullptr);
+    if (errno == ERANGE && (std::isinf(value) || value == 0)) return OutOfRangeValue(ascii);
+    return value;
+#endif
 }
 
-bool OnlyBlanksFrom(const QString &text, qsizetype i) {
+bool OnlyBlanksFrom(QStringView text, qsizetype i) {
     for (; i < text.size(); ++i)
         if (!IsBlank(text[i])) return false;
     return true;
@@ -152,9 +193,15 @@ QString PlainNumberText(double x) {
     // text that no longer reads as a number; 14 digits stay below.
     const int precision = std::fabs(x) >= 1.797693134862315e308 ? 14 : 15;
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
     QString digits = QString::fromLatin1(buffer, result.ptr - buffer);
+#else
+    const CLocaleScope inC;
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*g", precision, x);
+    QString digits = QString::fromLatin1(buffer, length);
+#endif
     digits.replace(u'e', u'E');
     return x > 0 ? u' ' + digits : digits;
 }

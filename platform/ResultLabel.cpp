@@ -25,7 +25,8 @@ constexpr QChar kWordJoiner(0x2060);
 // The text as it is laid out: a blank after a digit binds the number to its
 // unit, a digit holds on to a unit that follows it directly ("5.60元/m2"), and
 // a line break of the text is a line separator.
-QString ForLayout(const QString &text, QList<qsizetype> *origins) {
+QString ForLayout(const QString &string, QList<qsizetype> *origins) {
+    const QStringView text(string);  // (a qsizetype index on Qt 5 too)
     QString out;
     out.reserve(text.size() + 8);
     origins->clear();
@@ -229,7 +230,10 @@ ResultLabel::Layout ResultLabel::LayOut(const QString &text, QTextLayout *layout
         result.fits = plain.height() <= room_.height();
         return result;
     }
-    result.size = QSize(int(std::ceil(widest)), lines * metrics.lineSpacing());
+    // Down to the last line's foot: a font whose leading is negative steps
+    // its lines by less than a line's height.
+    const int height = lines * metrics.lineSpacing() + std::max(0, -metrics.leading());
+    result.size = QSize(int(std::ceil(widest)), height);
     result.fits = widest <= room_.width() && result.size.height() <= room_.height();
     return result;
 }
