@@ -1,12 +1,7 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-set(QUORVANE_ICON_PNG ${CMAKE_CURRENT_BINARY_DIR}/quorvane.png)
-add_custom_command(OUTPUT ${QUORVANE_ICON_PNG}
-                   COMMAND ${QUORVANE_ICON_WRITER} ${QUORVANE_ICON_PNG}
-                   DEPENDS ${QUORVANE_ICON_WRITER}
-                   COMMENT "Drawing the 32x32 icon")
-add_custom_target(quorvane-icon ALL DEPENDS ${QUORVANE_ICON_PNG})
+quorvane_draw_icon()
 
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/org.quorvane.Quorvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

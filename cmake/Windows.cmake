@@ -130,11 +130,7 @@ set(QUORVANE_QT_VERSION ${Qt${QT_VERSION_MAJOR}Core_VERSION})
 # The Debian source version the Qt was built from, revision and all: the
 # cache names each Qt build by it (tools/windows/qt/qt-cache.sh).
 get_filename_component(_qt_prefix ${QUORVANE_QT_BIN}/.. ABSOLUTE)
-get_filename_component(_qt_prefix ${_qt_prefix} NAME)
-if(NOT _qt_prefix MATCHES "^qt-mingw(32|64)-(.+)-[0-9a-f]+$")
-    message(FATAL_ERROR "${QUORVANE_QT_BIN}/.. is no Qt built by tools/windows/qt/build-qt*.sh")
-endif()
-set(QUORVANE_QT_SOURCE_VERSION ${CMAKE_MATCH_2})
+quorvane_our_qt_source(${_qt_prefix} "mingw32|mingw64" tools/windows/qt/build-qt*.sh)
 # And the Debian source package and version of the translation shipped.
 set(_translations_package qt${QT_VERSION_MAJOR}-translations-l10n)
 if(QT_VERSION_MAJOR EQUAL 5)
@@ -146,24 +142,8 @@ set(QUORVANE_QT_DLL_NAMES "Qt${QT_VERSION_MAJOR}Core.dll, Qt${QT_VERSION_MAJOR}G
 configure_file(packaging/windows/QT-NOTICE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QT-NOTICE.txt /usr/share/common-licenses/LGPL-3
               /usr/share/common-licenses/GPL-3 DESTINATION licenses)
-# The notices of the third-party code compiled into our Qt, from the list
-# that tools/windows/qt/build-qt*.sh made of that very build.
-set(QUORVANE_QT_NOTICES ${QUORVANE_QT_BIN}/../notices)
-get_filename_component(QUORVANE_QT_NOTICES ${QUORVANE_QT_NOTICES} ABSOLUTE)
-if(NOT EXISTS ${QUORVANE_QT_NOTICES}/components.json)
-    message(FATAL_ERROR "${QUORVANE_QT_NOTICES}/components.json is missing: a Qt built by "
-                        "tools/windows/qt/build-qt*.sh lists the components it compiled in there")
-endif()
-set(_third_party ${CMAKE_CURRENT_BINARY_DIR}/third-party)
-add_custom_command(OUTPUT ${_third_party}/THIRD-PARTY-NOTICES.txt
-                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_third_party}
-                   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt/qt_notices.py
-                           notices ${QUORVANE_QT_NOTICES} ${_third_party}
-                   DEPENDS ${QUORVANE_QT_NOTICES}/components.json
-                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/qt/qt_notices.py
-                   COMMENT "Writing the third-party notices of Qt")
-add_custom_target(third_party_notices ALL DEPENDS ${_third_party}/THIRD-PARTY-NOTICES.txt)
-install(DIRECTORY ${_third_party}/ DESTINATION licenses/qt-third-party)
+get_filename_component(_qt_notices ${QUORVANE_QT_BIN}/../notices ABSOLUTE)
+quorvane_qt_third_party_notices(${_qt_notices} tools/windows/qt/build-qt*.sh)
 # The MinGW runtime DLLs: libstdc++ and libgcc (GPL-3.0 with the GCC Runtime
 # Library Exception) and winpthreads, as Debian's packages of them state it.
 install(FILES ${_runtime_copyright} DESTINATION licenses RENAME MinGW-GCC-runtime.txt)

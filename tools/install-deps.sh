@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64]
+# usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64|bundles]
 # Installs the Debian packages that building Quorvane needs, and those of one kind of work; only what is missing.
 #
 # Without a word, what building Quorvane needs; with "test"
@@ -9,13 +9,15 @@
 # under Wine need, and with "chroot" those that tools/test-debian.sh needs to
 # make Debian chroots and test the package in them, and with "arm64" those
 # that tools/test-arm64.sh needs to make its chroot and arm64 system and run
-# the package there under qemu-user. Only what is missing is
+# the package there under qemu-user, and with "bundles" those that
+# tools/test-bundles.sh needs to build the self-contained packages and try
+# them in fresh systems. Only what is missing is
 # installed; as a normal user the installation goes through sudo.
 set -euo pipefail
 source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
-if [ $# -gt 1 ] || [[ ! ${1:-} =~ ^(|test|bench|package|windows|chroot|arm64)$ ]]; then
-    echo "usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64] (see --help)" >&2
+if [ $# -gt 1 ] || [[ ! ${1:-} =~ ^(|test|bench|package|windows|chroot|arm64|bundles)$ ]]; then
+    echo "usage: tools/install-deps.sh [test|bench|package|windows|chroot|arm64|bundles] (see --help)" >&2
     exit 2
 fi
 
@@ -46,6 +48,12 @@ case "${1:-}" in
         ;;
     arm64)
         packages+=(mmdebstrap debian-archive-keyring qemu-user-static xvfb x11-utils imagemagick)
+        ;;
+    bundles)
+        # Qt's Chinese texts of the Qt 5 version built, and the OCR that
+        # reads the window's captions back.
+        packages+=(mmdebstrap debian-archive-keyring qemu-user-static xvfb x11-utils xdotool xclip imagemagick xz-utils
+                   qttranslations5-l10n tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim)
         ;;
 esac
 

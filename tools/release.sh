@@ -83,7 +83,7 @@ for kind in "${kinds[@]}"; do
     stage "building the $kind packages again from the commit's files (in $again)"
     if [ "$kind" = linux-arm64 ]; then
         # In this week's arm64 build chroot, as it was tested.
-        bash tools/linux/arm64-again.sh "$again/src" "$again/$kind"
+        bash tools/linux/build-again.sh arm64 "$again/src" "$again/$kind"
     else
         package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
         package_build "$kind" "$again/$kind"

@@ -29,7 +29,7 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo ${QUORVANE_CACHE:+QUORVANE_CACHE="$QUORVANE_CACHE"} QUORVANE_TESTED_CACHE="$(cache_root)" \
         bash "$repo/tools/test-arm64.sh"
 fi
-for lib in stage configure packages tested chroot arm64 xvfb; do source "tools/lib/$lib.sh"; done
+for lib in stage configure packages tested chroot chroot-build arm64 xvfb; do source "tools/lib/$lib.sh"; done
 tested_begin "$repo"
 cache=$(cache_root)
 # (The chroots share Debian 12's apt cache.)

@@ -1,4 +1,4 @@
-# Sourced by tools/test-arm64.sh and tools/linux/arm64-again.sh (the
+# Sourced by tools/test-arm64.sh and tools/linux/build-again.sh (the
 # release's second build), after tools/lib/stage.sh and tools/lib/chroot.sh:
 # the Debian 12 chroot in which the arm64 package is cross-built and its
 # suite runs under qemu-user. Defines functions only;
@@ -17,8 +17,6 @@
 #     with the suite under qemu if asked (tools/linux/arm64-build.sh), and
 #     copies the package, the SYSTEM lines of the build (with the chroot's
 #     name) and the screenshots to OUT.
-# give_back PATH...: gives the paths to the user who ran the command through
-#     sudo.
 
 _arm64_key() {
     # Remade every week, like the other chroots, and when how it is made changes.
@@ -43,23 +41,8 @@ arm64_chroot() {
 }
 
 arm64_build() {
-    local root=$1 out=$2 suite=${3:-} built
+    local root=$1 out=$2 suite=${3:-}
     chroot "$root" runuser -l tester -c "cd ~/quorvane && bash tools/linux/arm64-build.sh build-arm64 $suite" ||
         return
-    built=$root/home/tester/quorvane/build-arm64
-    rm -rf "$out"
-    mkdir -p "$out"
-    # Owned by whoever copies them, not by the chroot's tester.
-    cp -r --preserve=mode,timestamps "$built/packages" "$built/SYSTEM" "$out/" || return
-    if [ -d "$built/tests/screenshots" ]; then
-        cp -r --preserve=mode,timestamps "$built/tests/screenshots" "$out/" || return
-    fi
-    echo "chroot: $(arm64_chroot_name)" >>"$out/SYSTEM"
-}
-
-# give_back PATH...: when run through sudo, hands what this made back to the
-# user who ran it, so that their own tools can write and remove it.
-give_back() {
-    [ -n "${SUDO_UID:-}" ] || return 0
-    chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$@"
+    take_build "$root/home/tester/quorvane/build-arm64" "$out" "$(arm64_chroot_name)"
 }

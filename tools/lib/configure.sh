@@ -45,7 +45,14 @@ configure_tree() {
         return 0
     fi
     rm -f "$dir/.configure-stamp"
-    quietly cmake --fresh -B "$dir" "$@" || return
+    # Afresh; Debian 11's CMake has no --fresh: without its cache and its
+    # record of the compilers, it configures the tree as a new one.
+    local fresh=(--fresh)
+    if ! cmake --help | grep -q -- --fresh; then
+        fresh=()
+        rm -rf "$dir/CMakeCache.txt" "$dir"/CMakeFiles/[0-9]*
+    fi
+    quietly cmake "${fresh[@]}" -B "$dir" "$@" || return
     echo "$stamp $(_configure_cache_hash "$dir")" >"$dir/.configure-stamp"
 }
 

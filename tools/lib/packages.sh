@@ -1,7 +1,11 @@
 # The one definition of how each package is built: "linux" (the Debian
 # package), "linux-arm64" (the Debian package for arm64, cross-built in the
 # Debian 12 chroot that tools/test-arm64.sh makes: Debian's cross compiler and
-# arm64 Qt beside the build machine's), "windows-main" (Qt 6, 64-bit Windows 10 and 11) and
+# arm64 Qt beside the build machine's), "linux-x86_64" and "linux-aarch64"
+# (the self-contained Linux packages, .tar.xz and app-store .deb, built in the
+# Debian 11 chroot that tools/test-bundles.sh makes against our Qt 5.15,
+# whose prefixes it names in QUORVANE_QT_X86_64 and QUORVANE_QT_AARCH64),
+# "windows-main" (Qt 6, 64-bit Windows 10 and 11) and
 # "windows-legacy" (Qt 5.15, 32-bit, Windows 7 to 11). The test commands and
 # tools/release.sh build through it and nothing else, so the bytes that the
 # suites pass are the bytes a release ships, and the release can prove it.
@@ -20,7 +24,8 @@
 # package_build KIND DIR
 #     builds DIR and makes its packages in DIR/packages: the .deb, or the
 #     Windows installer and the portable zip (the zip stored in a fixed order
-#     with the commit's time).
+#     with the commit's time), or the self-contained folder's .tar.xz and
+#     app-store .deb (DIR/bundle holds the folder as packed).
 #
 # Every package is a "Release" build; the compilers' and the toolchain files'
 # flags stay as they are (the legacy build's SSE2 arithmetic and Windows 7
@@ -59,11 +64,13 @@ package_env() {
     )
 }
 
-# _host_icon_writer SRC DIR: the icon writer built for this machine in
-# DIR-icon-writer, which a cross build in DIR runs to draw the icon.
+# _host_icon_writer SRC DIR [CMAKE_ARGS...]: the icon writer built for this
+# machine in DIR-icon-writer, which a cross build in DIR runs to draw the icon.
 _host_icon_writer() {
-    package_env configure_tree "$2-icon-writer" -S "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
-        package_env build_tree "$2-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
+    local src=$1 dir=$2
+    shift 2
+    package_env configure_tree "$dir-icon-writer" -S "$src" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" &&
+        package_env build_tree "$dir-icon-writer" --target quorvane-icon-writer -j"$(nproc)"
 }
 
 package_configure() {
@@ -82,6 +89,18 @@ package_configure() {
             _host_icon_writer "$src" "$dir" || return
             package_env configure_tree "$dir" -S "$src" "${common[@]}" \
                 -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" "${cross[@]}" "$@"
+            ;;
+        linux-x86_64)
+            package_env configure_tree "$dir" -S "$src" "${common[@]}" -DQUORVANE_LINUX_BUNDLE=ON \
+                -DCMAKE_PREFIX_PATH="${QUORVANE_QT_X86_64:?the prefix of our Qt 5.15 for x86_64}" "$@"
+            ;;
+        linux-aarch64)
+            _host_icon_writer "$src" "$dir" -DCMAKE_PREFIX_PATH="${QUORVANE_QT_X86_64:?the prefix of our Qt 5.15 for x86_64}" ||
+                return
+            package_env configure_tree "$dir" -S "$src" "${common[@]}" -DQUORVANE_LINUX_BUNDLE=ON \
+                -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
+                -DCMAKE_PREFIX_PATH="${QUORVANE_QT_AARCH64:?the prefix of our Qt 5.15 for aarch64}" \
+                -DQUORVANE_ICON_WRITER="$dir-icon-writer/quorvane-icon-writer" "$@"
             ;;
         windows-main | windows-legacy)
             local qt toolchain
@@ -117,6 +136,9 @@ package_build() {
             (cd "$dir" && quietly package_env dpkg-architecture -a arm64 -c cpack -G DEB -B "$PWD/packages") ||
                 return
             ;;
+        linux-x86_64 | linux-aarch64)
+            package_env bash "$_packages_repo/tools/linux/pack/bundle-packages.sh" "${kind#linux-}" "$dir" || return
+            ;;
         windows-main | windows-legacy)
             (cd "$dir" && quietly package_env cpack -G "NSIS;ZIP" -B "$PWD/packages") || return
             # The archive writer stores each file's time and its own order:
@@ -136,7 +158,8 @@ package_build() {
 
 # package_files DIR: the packages made in DIR, one a line.
 package_files() {
-    find "$1/packages" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.exe' -o -name '*.zip' \) | sort
+    find "$1/packages" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.exe' -o -name '*.zip' -o -name '*.tar.xz' \) |
+        sort
 }
 
 next_version() {

@@ -65,7 +65,7 @@ _debian_package_of() {
 }
 
 tested_system() {
-    local dir=$1 compiler qt id version_id codename
+    local dir=$1 compiler qt bundle_qt id version_id codename
     id=$(. /etc/os-release && echo "${ID:-unknown}")
     version_id=$(. /etc/os-release && echo "${VERSION_ID:-unknown}")
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
@@ -75,8 +75,11 @@ tested_system() {
     echo "distribution: $id $version_id ($codename)"
     echo "compiler: $("$compiler" --version | head -n1); $(_debian_package_of "$compiler")"
     qt=$(sed -n 's/^QUORVANE_QT_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    bundle_qt=$(sed -n 's/^Qt5Core_DIR:[A-Z]*=\(.*qt-linux-[^/]*\)\/lib\/cmake\/Qt5Core$/\1/p' "$dir/CMakeCache.txt")
     if [ -n "$qt" ]; then
         echo "qt: $(basename "$qt") (built by tools/windows/qt/ from Debian's source of that version)"
+    elif [ -n "$bundle_qt" ]; then
+        echo "qt: $(basename "$bundle_qt") (built by tools/linux/qt/ from Debian's source of that version)"
     else
         qt=$(sed -n 's/^Qt6Core_DIR:[A-Z]*=//p' "$dir/CMakeCache.txt")
         echo "qt: $(_debian_package_of "$qt/Qt6CoreConfig.cmake")"

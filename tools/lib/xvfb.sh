@@ -26,9 +26,12 @@ xvfb_cleanup() {
 }
 
 # start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
+# The screen says it has 96 dots per inch, as a desktop's usually does (Qt 5
+# on X11 scales by the screen's own figure when no Xft.dpi is set; Xvfb's
+# is 100).
 start_xvfb() {
     _fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$_fdfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp -noreset 3>"$_fdfile" 2>/dev/null &
     _xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$_fdfile" ] && break; sleep 0.1; done
     [ -s "$_fdfile" ] || { echo "Xvfb did not start"; return 1; }

@@ -9,7 +9,8 @@
       objects, and into the objects of the static libraries they link, is
       read from Ninja's dependency log.
   qt_notices.py collect-make SRC BUILD OUT SHIPPED QT_MAJOR
-      For a Qt built with qmake: the Makefiles that build those files give
+      For a Qt built with qmake (for Windows, with the entry-point library,
+      or for Linux): the Makefiles that build those files give
       the compile commands, which the compiler runs again to list what each
       object reads, and the Makefiles of the static libraries they link.
   Both then keep every component of Qt's qt_attribution.json files whose files
@@ -159,18 +160,27 @@ def used_files_ninja(build, shipped, major):
             if line.startswith("    ")}
 
 
+def release_makefiles(folder, files):
+    """The Makefiles of a folder that build release objects: Makefile.Release
+    where qmake writes one for each configuration (Windows), else every
+    Makefile and Makefile.NAME (a folder of several projects, on Linux)."""
+    if "Makefile.Release" in files:
+        return [os.path.join(folder, "Makefile.Release")]
+    return [os.path.join(folder, name) for name in files
+            if re.match(r"^Makefile(\.[\w-]+)?$", name) and name != "Makefile.Debug"]
+
+
 def makefiles_of(build, names):
-    """The Makefile.Release that makes each of the files named."""
+    """The Makefile that makes each of the files named (by any of its names:
+    a Linux library's Makefile names its file and each of its links)."""
     targets = {}
     for root, _, files in os.walk(os.path.join(build, "src")):
-        if "Makefile.Release" not in files:
-            continue
-        path = os.path.join(root, "Makefile.Release")
-        with open(path, encoding="utf-8", errors="replace") as f:
-            for line in f:
-                match = re.match(r"^(?:DESTDIR_)?TARGET\s*=\s*(\S+)\s*$", line)
-                if match:
-                    targets.setdefault(re.split(r"[\\/]", match.group(1))[-1], set()).add(path)
+        for path in release_makefiles(root, files):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    match = re.match(r"^(?:DESTDIR_)?TARGET[0-9D]?\s*=\s*(\S+)\s*$", line)
+                    if match:
+                        targets.setdefault(re.split(r"[\\/]", match.group(1))[-1], set()).add(path)
     found = []
     for name in names:
         paths = targets.get(name, set())
@@ -185,7 +195,10 @@ def used_files_make(build, shipped, major):
     prints every compile command (-n -B), and each runs again with -M instead
     of writing its object. qmake's own dependency lines would not do: they
     ignore #if and so name headers of other platforms."""
-    names = [os.path.basename(path) for _, path in shipped] + [ENTRY_POINTS[major]]
+    names = [os.path.basename(path) for _, path in shipped]
+    # The entry-point library that a Windows program links.
+    if any(path.endswith(".dll") for _, path in shipped):
+        names.append(ENTRY_POINTS[major])
     commands, pending, seen = [], makefiles_of(build, names), set()
     while pending:
         makefile = os.path.normpath(os.path.join(build, pending.pop()))
@@ -210,9 +223,10 @@ def used_files_make(build, shipped, major):
                 # Qt's bundled libraries are linked as lib/libqtpcre2.a and the like.
                 for name in re.findall(r"\blibqt(\w+)\.a\b", line) if line.startswith("LIBS") else []:
                     for folder_name in (name, name + "-ng"):
-                        candidate = os.path.join(build, "src/3rdparty", folder_name, "Makefile.Release")
-                        if os.path.exists(candidate):
-                            pending.append(os.path.relpath(candidate, build))
+                        folder3 = os.path.join(build, "src/3rdparty", folder_name)
+                        if os.path.isdir(folder3):
+                            pending.extend(os.path.relpath(candidate, build) for candidate in
+                                           release_makefiles(folder3, os.listdir(folder3)))
 
     def dependencies(job):
         folder, words = job
