@@ -17,6 +17,7 @@
 #include "platform/Qt5Qt6Bridge.h"
 
 int RunQuorvane(int argc, char *argv[], const std::function<void(Form1 &)> &whenShown) {
+    UseUtf8AsQt6Does();
     const CommandLineChoice choice = ReadCommandLine(argc, argv);
     if (choice.exitStatus) {
         GiveCommandLineAnswer(

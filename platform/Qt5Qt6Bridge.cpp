@@ -3,12 +3,21 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMouseEvent>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && !defined(Q_OS_WIN)
+#include <QTextCodec>
+#endif
 
 void ScaleToScreensAsQt6Does() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
+void UseUtf8AsQt6Does() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && !defined(Q_OS_WIN)
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 #endif
 }
 

@@ -14,6 +14,12 @@ class QMouseEvent;
 // by itself.
 void ScaleToScreensAsQt6Does();
 
+// Before anything reads a file name or writes to the terminal: file names
+// and the terminal's text in UTF-8 whatever the locale says, as Qt 6 does on
+// Linux. (Qt 5 decodes them by the locale's codec, which under LANG=C drops
+// the Chinese of a folder's name, and then never finds its own folders.)
+void UseUtf8AsQt6Does();
+
 // The installed font families: all of them, or those for a writing system.
 bool HasFontFamily(const QString &family);
 QStringList FontFamilies(QFontDatabase::WritingSystem writingSystem);

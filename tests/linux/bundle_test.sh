@@ -54,14 +54,17 @@ for folder_name in "$qt_prefix" "$(cd "$build" && pwd)" "$HOME"; do
     ! grep -rlF "$folder_name" "$folder" || fail "these files name $folder_name"
 done
 
-# It starts from there, and Qt's texts are Chinese.
+# It starts from there, and Qt's texts are Chinese, under a Chinese locale
+# and under LANG=C too (whose codec cannot spell the folder's name).
 run() {
-    (cd / && env -i PATH=/usr/bin:/bin HOME="$out" LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=offscreen \
-        ${QUORVANE_TEST_EMULATOR:-} "$folder/quorvane" "$@")
+    (cd / && timeout 60 env -i PATH=/usr/bin:/bin HOME="$out" LANG="${lang:-zh_CN.UTF-8}" \
+        QT_QPA_PLATFORM=offscreen ${QUORVANE_TEST_EMULATOR:-} "$folder/quorvane" "$@")
 }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 said=$(run --version)
 [ "$said" = "涂装计算器 Quorvane 版本 $version" ] || fail "--version said: $said"
-help=$(run --help)
-[[ $help == *"在命令行选项上显示帮助"* ]] || fail "--help has not Qt's own text in Chinese: $help"
+for lang in zh_CN.UTF-8 C; do
+    help=$(run --help) || fail "--help under LANG=$lang ended with status $?"
+    [[ $help == *"在命令行选项上显示帮助"* ]] || fail "--help under LANG=$lang has not Qt's own text in Chinese: $help"
+done
 echo "PASS: $(du -sh "$folder" | cut -f1) in '$folder', started there: $said"
