@@ -35,6 +35,12 @@ libraries=$(awk -F'\t' '$1 == "runtime" || $1 == "system"' "$build/shipped-files
 [ "$debian_notices" -gt 0 ] && [ "$debian_notices" -le "$libraries" ] ||
     fail "$debian_notices Debian copyright files for $libraries libraries of Debian's"
 
+# Every third-party component compiled into this Qt has its notice, and no
+# other has one.
+qt_prefix=$(sed -n 's/^Qt5Core_DIR:[A-Z]*=\(.*\)\/lib\/cmake\/Qt5Core$/\1/p' "$build/CMakeCache.txt")
+python3 "$here/../../tools/windows/qt/qt_notices.py" check "$qt_prefix/notices" "$folder/licenses/qt-third-party" ||
+    fail "the Qt notices do not match what this Qt compiled in"
+
 # What each file needs is beside it or on every desktop.
 while IFS= read -r -d '' file; do
     [ "$(head -c4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
@@ -44,11 +50,11 @@ while IFS= read -r -d '' file; do
             fail "${file#"$folder"/} needs $needed, which is neither in lib/ nor a system library"
     done
 done < <(find "$folder" -type f -print0)
-bash "$here/glibc_floor.sh" "$folder" 2.28 | tail -n1
+floor=$(bash "$here/glibc_floor.sh" "$folder" 2.28) || fail "$floor"
+echo "${floor##*$'\n'}"
 
 rpath=$(readelf -d "$folder/quorvane" | sed -n 's/.*(RPATH).*\[\(.*\)\]/\1/p')
 [ "$rpath" = '$ORIGIN/lib' ] || fail "the program's RPATH is '$rpath', not \$ORIGIN/lib"
-qt_prefix=$(sed -n 's/^Qt5Core_DIR:[A-Z]*=\(.*\)\/lib\/cmake\/Qt5Core$/\1/p' "$build/CMakeCache.txt")
 for folder_name in "$qt_prefix" "$(cd "$build" && pwd)" "$HOME"; do
     [ -n "$folder_name" ] || continue
     ! grep -rlF "$folder_name" "$folder" || fail "these files name $folder_name"

@@ -6,13 +6,15 @@
 # usage: tests/linux/glibc_floor.sh FOLDER [FLOOR]
 set -euo pipefail
 folder=${1:?usage: glibc_floor.sh FOLDER [FLOOR]} floor=${2:-2.28}
+command -v readelf >/dev/null || { echo "readelf (binutils) is missing"; exit 1; }
 # above VERSION: whether VERSION is newer than the floor.
 above() { [ "$1" != "$floor" ] && [ "$(printf '%s\n%s\n' "$floor" "$1" | sort -V | tail -n1)" = "$1" ]; }
 failed=0 files=0
 while IFS= read -r -d '' file; do
     [ "$(head -c4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
     files=$((files + 1))
-    symbols=$(readelf -W --dyn-syms "$file" | grep -o '[^ ]*@GLIBC_[0-9.]*' | sort -u || true)
+    listed=$(readelf -W --dyn-syms "$file") || { echo "readelf cannot read $file"; exit 1; }
+    symbols=$(grep -o '[^ ]*@GLIBC_[0-9.]*' <<<"$listed" | sort -u || true)
     highest=$(sed 's/.*@GLIBC_//' <<<"$symbols" | sort -uV | tail -n1)
     printf '%-8s %s\n' "${highest:-none}" "${file#"$folder"/}"
     while read -r symbol; do

@@ -42,8 +42,8 @@ _bundle_qt_libraries() {
 bundle_chroot() {
     # Without Debian 11's security updates: the mirror has their arm64 index
     # but not their arm64 files, and a library must be the same version for
-    # both. Of what this chroot has, only the C++ runtime ships, which those
-    # updates do not touch; the rest is built against, not shipped.
+    # both. What ships from this chroot (the C++ runtime, xkbcommon and the
+    # xcb libraries of packaging/linux/shipped-files.txt) has had none.
     # The German locale too: the number tests read numbers under it.
     key=$(_bundle_key) cached_tarball bundle bullseye tar --architectures=amd64,arm64 \
         --setup-hook='sed -i "/debian-security/d" "$1/etc/apt/sources.list"' \

@@ -48,7 +48,9 @@ configure_tree() {
     # Afresh; Debian 11's CMake has no --fresh: without its cache and its
     # record of the compilers, it configures the tree as a new one.
     local fresh=(--fresh)
-    if ! cmake --help | grep -q -- --fresh; then
+    # (grep reads all of it: under pipefail, grep -q ending a pipe early
+    # would fail cmake with SIGPIPE.)
+    if ! grep -q -- --fresh <<<"$(cmake --help)"; then
         fresh=()
         rm -rf "$dir/CMakeCache.txt" "$dir"/CMakeFiles/[0-9]*
     fi

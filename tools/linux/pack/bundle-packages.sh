@@ -51,7 +51,9 @@ cp "$top/files/icons/quorvane.svg" "$top/entries/icons/hicolor/scalable/apps/$ap
 cp "$top/files/icons/quorvane.png" "$top/entries/icons/hicolor/32x32/apps/$app_id.png"
 sed -e "s|@APP_ID@|$app_id|g" -e "s|@VERSION@|$version|g" -e "s|@DEB_ARCH@|$deb_arch|g" \
     "$repo/packaging/linux/app-store-info.in" >"$top/info"
-size=$(du -sk --apparent-size "$store/opt" | cut -f1)
+# (The files' sizes, as dpkg-gencontrol counts them: a folder's own size
+# depends on the file system.)
+size=$(find "$store/opt" -type f -printf '%s\n' | awk '{ total += $1 } END { printf "%d", (total + 1023) / 1024 }')
 sed -e "s|@APP_ID@|$app_id|g" -e "s|@VERSION@|$version|g" -e "s|@DEB_ARCH@|$deb_arch|g" \
     -e "s|@SIZE@|$size|g" "$repo/packaging/linux/app-store-control.in" >"$store/DEBIAN/control"
 chmod -R u+rwX,go+rX,go-w "$store"

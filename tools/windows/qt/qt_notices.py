@@ -208,7 +208,10 @@ def used_files_make(build, shipped, major):
             raise NoticeError(f"{makefile} is missing")
         seen.add(makefile)
         folder = os.path.dirname(makefile)
-        made = subprocess.run(["make", "-n", "-B", "-f", os.path.basename(makefile)],
+        # (-o: a Linux Makefile's own rule to run qmake again, which make
+        # would run even under -n.)
+        name = os.path.basename(makefile)
+        made = subprocess.run(["make", "-n", "-B", "-o", name, "-f", name],
                               cwd=folder, capture_output=True, text=True)
         if made.returncode:
             raise NoticeError(f"make -n -f {makefile} failed: {made.stderr[-2000:]}")
