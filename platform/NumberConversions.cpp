@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 #if !defined(__cpp_lib_to_chars)
+#include <locale.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #endif
 
 namespace {
@@ -20,13 +20,13 @@ namespace {
 // results: to_chars' general format is defined as printf's %.*g, and glibc's
 // strtod rounds correctly, as from_chars does.
 class CLocaleScope {
-public:
+  public:
     CLocaleScope() : previous_(uselocale(CLocale())) {}
     ~CLocaleScope() { uselocale(previous_); }
     CLocaleScope(const CLocaleScope &) = delete;
     CLocaleScope &operator=(const CLocaleScope &) = delete;
 
-private:
+  private:
     static locale_t CLocale() {
         static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
         return c;

@@ -71,9 +71,9 @@ bundle_try_in_system() {
     said=$(_bundle_run -platform offscreen --version) || { echo "$said"; return 1; }
     [ "$said" = "涂装计算器 Quorvane 版本 $(sed 's/^quorvane-\(.*\)-linux-.*/\1/' <<<"$name")" ] ||
         { echo "in Debian $system, --version said: $said"; return 1; }
-    said=$(_bundle_run -platform offscreen --help) || { echo "$said"; return 1; }
-    [[ $said == *"在命令行选项上显示帮助"* ]] || { echo "in Debian $system, Qt's own texts are not Chinese: $said"; return 1; }
-    said=$(_bundle_run -platform offscreen --version)
+    local help
+    help=$(_bundle_run -platform offscreen --help) || { echo "$help"; return 1; }
+    [[ $help == *"在命令行选项上显示帮助"* ]] || { echo "in Debian $system, Qt's own texts are not Chinese: $help"; return 1; }
     WINDOW_WAIT_SECONDS=60 start_and_wait_for_window _bundle_start || return
     local width height id shot
     width=$(window_field "  Width:") height=$(window_field "  Height:")
