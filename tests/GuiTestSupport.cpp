@@ -54,6 +54,19 @@ QMenu *OpenContextMenu(QWidget *control, QPoint at) {
     return nullptr;
 }
 
+void CloseMenu(QMenu *menu, QWidget *window) {
+    menu->close();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's offscreen platform makes the menu the focus window once more
+    // after it closed (its activation was still queued), and leaves it so:
+    // keys would go on to the closed menu. Qt 6's, and X11 and Windows, give
+    // the keyboard back to the window the menu came from, as here.
+    QCoreApplication::processEvents();
+    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
+#endif
+    QVERIFY(window->isActiveWindow());
+}
+
 QStringList MenuWords(const QMenu *menu) {
     static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)|&"));
     QStringList words;

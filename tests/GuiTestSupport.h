@@ -47,6 +47,9 @@ void Click(QWidget *control);
 // Right-clicks the control as a user would, and returns the context menu it
 // opened, or nullptr.
 QMenu *OpenContextMenu(QWidget *control, QPoint at);
+// Closes a menu that OpenContextMenu opened on a control of window, and gives
+// the window back the keyboard as a desktop's window system does.
+void CloseMenu(QMenu *menu, QWidget *window);
 // The words of the menu's entries, without separators, shortcut keys and
 // accelerators ("撤消(&U)\tCtrl+Z" is 撤消, "&Undo" is Undo).
 QStringList MenuWords(const QMenu *menu);

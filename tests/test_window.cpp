@@ -199,7 +199,12 @@ void WindowTest::everyCaptionFitsItsBox() {
             option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
         QVERIFY2(option->fontMetrics().horizontalAdvance(option->text()) <= text.width(),
                  qPrintable(option->objectName()));
-        QVERIFY2(option->fontMetrics().height() <= option->height(),
+        // The line, as the font gives it: Qt 5's height() rounds the ascent
+        // and the descent up each on its own (Noto Sans CJK at 12 px: 14 + 4,
+        // a leading of -1), lineSpacing() rounds the whole line once.
+        QVERIFY2(option->fontMetrics().lineSpacing() <= option->height(),
+                 qPrintable(option->objectName()));
+        QVERIFY2(option->fontMetrics().tightBoundingRect(option->text()).height() <= text.height(),
                  qPrintable(option->objectName()));
     }
     for (QPushButton *button : window->findChildren<QPushButton *>())
@@ -360,7 +365,7 @@ void WindowTest::resultsCanBeCopied() {
         QMenu *menu = OpenContextMenu(result, result->rect().center());
         if (!menu || MenuWords(menu) != QStringList{"复制", "全选"}) return false;
         menu->actions().at(MenuWords(menu).indexOf(word))->trigger();
-        menu->close();
+        CloseMenu(menu, window.get());
         return true;
     };
     clipboard->clear();

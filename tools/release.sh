@@ -4,7 +4,9 @@
 #
 # dist/ gets the source
 # archive, the Debian packages (amd64 and arm64), the Windows installers and
-# zips (main and legacy), SHA256SUMS and the release notes. Refuses a work tree with changes
+# zips (main and legacy), the self-contained Linux packages (x86_64 and
+# aarch64, each a .tar.xz and an app-store .deb), SHA256SUMS and the release
+# notes. Refuses a work tree with changes
 # and a version that NEWS.md has no section for.
 #
 # What ships is what was tested: the packages in dist/ are the very files
@@ -12,7 +14,8 @@
 # this commit, kept by them in the cache (tools/lib/tested.sh); a leg whose
 # tested packages are not there is tested first. The Debian packages must have
 # been built on Debian 12 (the arm64 one in its Debian 12 chroot), whose libraries it depends on, so that it installs
-# on Debian 12 and 13 alike. Then every package is built once more from the
+# on Debian 12 and 13 alike; the self-contained ones in their Debian 11
+# chroot, and none of their programs and libraries may need glibc above 2.28. Then every package is built once more from the
 # commit's files alone (git archive), in a fresh folder, and the release is
 # refused unless each is bit for bit the tested one: the tested bytes are the
 # commit's, and our build does not depend on its folder, time or user. (The
@@ -22,7 +25,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
-for lib in stage configure cache packages tested chroot arm64; do source "tools/lib/$lib.sh"; done
+for lib in stage configure cache packages tested chroot arm64 bundle-chroot; do source "tools/lib/$lib.sh"; done
 repo=$PWD
 [ $# -eq 0 ] || { echo "usage: bash tools/release.sh (see --help)" >&2; exit 2; }
 
@@ -34,9 +37,10 @@ grep -q "^## $version " NEWS.md ||
     { echo "release.sh: NEWS.md has no section for version $version" >&2; exit 1; }
 cache=$(cache_root)
 tested=$(dirname "$(tested_folder "$commit" linux)")
-kinds=(linux linux-arm64 windows-main windows-legacy)
+kinds=(linux linux-arm64 windows-main windows-legacy linux-x86_64 linux-aarch64)
 # The system each kind must have been built on, as its SYSTEM record says it.
-declare -A built_on=([linux]="debian 12 (bookworm)" [linux-arm64]="debian 12 (bookworm)")
+declare -A built_on=([linux]="debian 12 (bookworm)" [linux-arm64]="debian 12 (bookworm)"
+    [linux-x86_64]="debian 11 (bullseye)" [linux-aarch64]="debian 11 (bullseye)")
 
 # tested_ok KIND: the kept packages of KIND are there and unchanged since
 # their suites passed.
@@ -55,6 +59,18 @@ arm64_chroot_current() {
 if ! tested_ok linux-arm64 || ! arm64_chroot_current; then
     stage "the arm64 package of $commit was not tested yet, or in another week's chroot: running tools/test-arm64.sh"
     bash tools/test-arm64.sh
+fi
+# Likewise the self-contained packages, in their Debian 11 chroot.
+bundles_chroot_current() {
+    local arch
+    for arch in x86_64 aarch64; do
+        [ "$(sed -n 's/^chroot: //p' "$tested/linux-$arch/SYSTEM" 2>/dev/null)" = "$(bundle_chroot_name)" ] ||
+            return 1
+    done
+}
+if ! tested_ok linux-x86_64 || ! tested_ok linux-aarch64 || ! bundles_chroot_current; then
+    stage "the self-contained packages of $commit were not tested yet, or in another week's chroot: running tools/test-bundles.sh"
+    bash tools/test-bundles.sh
 fi
 if ! tested_ok windows-main || ! tested_ok windows-legacy; then
     stage "the Windows packages of $commit were not tested yet: running tools/test-windows.sh"
@@ -84,6 +100,11 @@ for kind in "${kinds[@]}"; do
     if [ "$kind" = linux-arm64 ]; then
         # In this week's arm64 build chroot, as it was tested.
         bash tools/linux/build-again.sh arm64 "$again/src" "$again/$kind"
+    elif [ "$kind" = linux-x86_64 ]; then
+        # Both self-contained kinds, in this week's Debian 11 chroot.
+        bash tools/linux/build-again.sh bundles "$again/src" "$again"
+    elif [ "$kind" = linux-aarch64 ]; then
+        : # built with linux-x86_64
     else
         package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
         package_build "$kind" "$again/$kind"
@@ -107,6 +128,11 @@ mkdir -p "$unpacked"
 dpkg-deb -x "$tested"/linux/quorvane_*.deb "$unpacked/deb"
 dpkg-deb -x "$tested"/linux-arm64/quorvane_*.deb "$unpacked/deb-arm64"
 for zip in "$tested"/windows-*/*.zip; do unzip -q "$zip" -d "$unpacked/$(basename "$zip" .zip)"; done
+for arch in x86_64 aarch64; do
+    mkdir -p "$unpacked/$arch" "$unpacked/app-store-$arch"
+    tar -C "$unpacked/$arch" -xJf "$tested"/linux-$arch/quorvane-*-linux-$arch.tar.xz
+    dpkg-deb -x "$tested"/linux-$arch/org.quorvane.quorvane_*.deb "$unpacked/app-store-$arch"
+done
 # grep: 0 found, 1 not found, anything else is an error of its own.
 status=0
 # (/home/tester/: where the arm64 package is built, in its chroot.)
@@ -116,6 +142,11 @@ case $status in
     1) ;;
     *) echo "release.sh: the search for folders of this machine failed (grep: $status)" >&2; exit 1 ;;
 esac
+
+stage "looking for programs and libraries that need glibc above 2.28 in the self-contained packages"
+for folder in "$unpacked"/x86_64 "$unpacked"/aarch64 "$unpacked"/app-store-*; do
+    floor=$(bash tests/linux/glibc_floor.sh "$folder" 2.28) || { echo "$floor" >&2; exit 1; }
+done
 
 stage "writing dist/"
 rm -rf dist

@@ -14,8 +14,11 @@
 #     uses; the user tester.
 # bundle_chroot_name: the file name of this week's chroot tarball.
 # bundle_toolchain ROOT ARCH: the packages and versions of the chroot's
-#     compiler and C library for ARCH (x86_64 or aarch64), one line: a Qt
-#     built with another is another Qt.
+#     compiler, C library and the libraries Qt is built against, for ARCH
+#     (x86_64 or aarch64), one line: a Qt built with others is another Qt.
+# bundle_give_translations ROOT: Qt's translations, of our Qt's version.
+# bundle_give_qt ROOT ARCH PREFIX: our Qt, at a fixed path there.
+# bundle_build ROOT ARCH QT_X86_64 QT_AARCH64 OUT [--suite]: a package.
 
 _bundle_key() {
     # Remade every week, like the other chroots, and when how it is made changes.
@@ -56,16 +59,21 @@ bundle_chroot() {
     open_chroot "$tarball" "$1"
 }
 
+# bundle_toolchain ROOT ARCH: what a Qt build for ARCH is made with in ROOT,
+# as "package:architecture=version" words: the compiler, the C library and
+# the libraries it is built against, for its cache key.
 bundle_toolchain() {
-    local root=$1 arch=$2 packages
+    local root=$1 arch=$2 packages libraries
     case $arch in
-        x86_64) packages="g++ gcc-10 g++-10 libc6-dev libstdc++-10-dev binutils" ;;
+        x86_64) packages="g++ gcc-10 g++-10 libc6-dev libstdc++-10-dev binutils"
+            libraries=$(_bundle_qt_libraries "") ;;
         aarch64) packages="g++-aarch64-linux-gnu gcc-10-aarch64-linux-gnu g++-10-aarch64-linux-gnu
-            libc6-dev-arm64-cross libstdc++-10-dev-arm64-cross binutils-aarch64-linux-gnu" ;;
+            libc6-dev-arm64-cross libstdc++-10-dev-arm64-cross binutils-aarch64-linux-gnu"
+            libraries=$(_bundle_qt_libraries :arm64) ;;
         *) echo "bundle_toolchain: no architecture $arch" >&2; return 2 ;;
     esac
     # shellcheck disable=SC2086 # the names, one a word
-    chroot "$root" dpkg-query -W -f='${Package}:${Architecture}=${Version} ' $packages
+    chroot "$root" dpkg-query -W -f='${Package}:${Architecture}=${Version} ' $packages ${libraries//,/ }
 }
 
 # bundle_give_translations ROOT: installs this machine's Qt 5 translations
@@ -84,14 +92,15 @@ bundle_give_translations() {
     in_chroot "$root" sh -c 'dpkg -i /tmp/qttranslations5-l10n_*.deb && rm /tmp/qttranslations5-l10n_*.deb'
 }
 
-# bundle_let_tester_read ROOT CACHE: the chroot's user tester may reach our
-# Qt builds, which are mounted at their own path there (build-qt5.sh).
-bundle_let_tester_read() {
-    local path=$2
-    while [ "$path" != / ]; do
-        path=$(dirname "$path")
-        chmod a+x "$1$path"
-    done
+# bundle_give_qt ROOT ARCH PREFIX: mounts our Qt for ARCH, built at PREFIX
+# in the cache, read-only at a fixed path of ROOT and prints that path, which
+# the builds there use: what a build writes of its Qt's path (the build
+# RPATH's room stays in the program) is then the same on every machine.
+bundle_give_qt() {
+    local path=/opt/quorvane-qt5-$2
+    mkdir -p "$1$path" || return
+    mountpoint -q "$1$path" || { mount --bind "$3" "$1$path" && mount -o remount,bind,ro "$1$path"; } || return
+    echo "$path"
 }
 
 # bundle_build ROOT ARCH QT_X86_64 QT_AARCH64 OUT [--suite]: builds the

@@ -9,6 +9,9 @@
 #     (processes, mounts) and remove it, and both.
 # cached_tarball NAME RELEASE EXT MMDEBSTRAP_ARGS...: sets tarball.
 # open_chroot TARBALL DIR, in_chroot ROOT CMD...: a system to run commands in.
+# cached_tarball and open_chroot stop at the first step that fails and
+# return its status, also where they are called as `f || return`, which
+# turns errexit off inside them.
 # installed ROOT, left_of ROOT LIST, snapshot ROOT: what a chroot holds.
 # window_maps SECONDS START: whether a program's window maps.
 # copy_work_tree ROOT: this checkout, changes and all, for the user tester.
@@ -46,8 +49,8 @@ cached_tarball() {
     shift 3
     tarball=$cache/$name-$release-$key.$ext
     [ ! -f "$tarball" ] || return 0
-    mkdir -p "$archives"
-    rm -f "$cache/$name-$release"-*
+    mkdir -p "$archives" || return
+    rm -f "$cache/$name-$release"-* || return
     TMPDIR=$work quietly mmdebstrap --variant=minbase --format=tar --skip=essential/unlink \
         --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
         --setup-hook="sync-in $archives /var/cache/apt/archives" \
@@ -56,7 +59,7 @@ cached_tarball() {
         "$release" "$cache/$name-$release-$key.part.$ext" \
         "deb http://deb.debian.org/debian $release main" \
         "deb http://deb.debian.org/debian $release-updates main" \
-        "deb http://deb.debian.org/debian-security $release-security main"
+        "deb http://deb.debian.org/debian-security $release-security main" || return
     mv "$cache/$name-$release-$key.part.$ext" "$tarball"
 }
 
@@ -64,16 +67,16 @@ cached_tarball() {
 # the release's apt cache is the chroot's.
 open_chroot() {
     local tarball=$1 root=$2
-    mkdir -p "$root"
-    tar -C "$root" -xf "$tarball"
-    mount -t proc proc "$root/proc"
-    mount -t sysfs -o ro sysfs "$root/sys"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
-    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mount --bind "$cache/apt-$release" "$root/var/cache/apt/archives"
-    cp -L /etc/resolv.conf /etc/hosts "$root/etc/"
+    mkdir -p "$root" || return
+    tar -C "$root" -xf "$tarball" || return
+    mount -t proc proc "$root/proc" || return
+    mount -t sysfs -o ro sysfs "$root/sys" || return
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts" || return
+    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx" || return
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm" || return
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp" || return
+    mount --bind "$cache/apt-$release" "$root/var/cache/apt/archives" || return
+    cp -L /etc/resolv.conf /etc/hosts "$root/etc/" || return
     # A booted system has this from systemd-tmpfiles, and an X server that a
     # user other than root starts cannot make it.
     install -d -m 1777 "$root/tmp/.X11-unix"

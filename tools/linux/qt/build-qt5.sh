@@ -4,7 +4,7 @@
 # from the same Debian source package as the legacy Windows build, and prints
 # the install prefix on its last line. aarch64 is cross-built with Debian's
 # cross compiler against the chroot's arm64 libraries; Qt 5 builds its own
-# host tools. Only what Quorvane uses is built (tools/qt/qt5-unused-features),
+# host tools. Only what Quorvane uses is built (tools/qt/unused-features),
 # every file is compiled with packaging/linux/glibc-2.28.h, and the cache
 # folder is mounted at its own path in the chroot, so that the prefix is the
 # same inside and out. Cached like the Windows Qt builds (qt-cache.sh), keyed
@@ -16,7 +16,7 @@ arch=${1:?usage: build-qt5.sh ARCH ROOT} root=${2:?usage: build-qt5.sh ARCH ROOT
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 qt_tools=$repo/tools/windows/qt
 options_file=$repo/tools/linux/qt/qt5-configure-options
-features_file=$repo/tools/qt/qt5-unused-features
+features_file=$repo/tools/qt/unused-features
 floor_header=$repo/packaging/linux/glibc-2.28.h
 case $arch in
     x86_64) cross=() triplet=x86_64-linux-gnu multiarch=x86_64-linux-gnu ;;

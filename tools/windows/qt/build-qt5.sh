@@ -10,6 +10,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 here=$repo/tools/windows/qt
 options_file=$here/qt5-configure-options
+# The Qt features Quorvane does not use, left out of every Qt build.
+features_file=$repo/tools/qt/unused-features
 triplet=i686-w64-mingw32
 # SSE2 arithmetic instead of the x87's excess precision, as for Quorvane itself.
 compiler_flags="-msse2 -mfpmath=sse"
@@ -24,11 +26,11 @@ mingw=$(dpkg-query -W -f='${Package}=${Version} ' g++-mingw-w64-i686-posix binut
     mingw-w64-i686-dev)
 source "$repo/tools/lib/cache.sh"
 source "$here/qt-cache.sh"
-qt_cache_open mingw32 "$version" "$mingw" "$here/build-qt5.sh" "$options_file" "$here/qt-cache.sh" \
+qt_cache_open mingw32 "$version" "$mingw" "$here/build-qt5.sh" "$options_file" "$features_file" "$here/qt-cache.sh" \
     "$here/debian-source.sh"
 source "$here/debian-source.sh"
 
-mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
+mapfile -t options < <(cat "$options_file" "$features_file" | grep -v '^[[:space:]]*$' | tr ' ' '\n')
 build_qt() {
     local srcdir
     srcdir=$(debian_source "qtbase-opensource-src=$version" "$work")

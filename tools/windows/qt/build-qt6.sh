@@ -8,6 +8,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 here=$repo/tools/windows/qt
 options_file=$here/qt6-configure-options
+# The Qt features Quorvane does not use, left out of every Qt build.
+features_file=$repo/tools/qt/unused-features
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 compiler=x86_64-w64-mingw32-g++-posix
 
@@ -18,11 +20,11 @@ mingw=$(dpkg-query -W -f='${Package}=${Version} ' g++-mingw-w64-x86-64-posix bin
     mingw-w64-x86-64-dev)
 source "$repo/tools/lib/cache.sh"
 source "$here/qt-cache.sh"
-qt_cache_open mingw64 "$version" "$mingw" "$here/build-qt6.sh" "$options_file" "$toolchain" "$here/qt-cache.sh" \
+qt_cache_open mingw64 "$version" "$mingw" "$here/build-qt6.sh" "$options_file" "$features_file" "$toolchain" "$here/qt-cache.sh" \
     "$here/debian-source.sh"
 source "$here/debian-source.sh"
 
-mapfile -t options < <(grep -v '^[[:space:]]*$' "$options_file" | tr ' ' '\n')
+mapfile -t options < <(cat "$options_file" "$features_file" | grep -v '^[[:space:]]*$' | tr ' ' '\n')
 build_qt() {
     local srcdir
     srcdir=$(debian_source "qt6-base=$version" "$work")
