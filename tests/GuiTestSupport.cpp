@@ -62,9 +62,10 @@ void CloseMenu(QMenu *menu, QWidget *window) {
     // keys would go on to the closed menu. Qt 6's, and X11 and Windows, give
     // the keyboard back to the window the menu came from, as here.
     QCoreApplication::processEvents();
-    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->isActiveWindow())
+        QApplication::setActiveWindow(window);
 #endif
-    QVERIFY(window->isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 QStringList MenuWords(const QMenu *menu) {

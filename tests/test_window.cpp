@@ -199,10 +199,12 @@ void WindowTest::everyCaptionFitsItsBox() {
             option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
         QVERIFY2(option->fontMetrics().horizontalAdvance(option->text()) <= text.width(),
                  qPrintable(option->objectName()));
-        // The line, as the font gives it: Qt 5's height() rounds the ascent
-        // and the descent up each on its own (Noto Sans CJK at 12 px: 14 + 4,
-        // a leading of -1), lineSpacing() rounds the whole line once.
-        QVERIFY2(option->fontMetrics().lineSpacing() <= option->height(),
+        // The line, as the font gives it. Qt 5's font engine rounds the
+        // ascent and the descent up each on its own (Noto Sans CJK at 12 px:
+        // 14 + 4, and a leading of -1), so that the line spacing is the
+        // line's height there; with a positive leading the height is.
+        const QFontMetrics metrics = option->fontMetrics();
+        QVERIFY2(qMin(metrics.height(), metrics.lineSpacing()) <= option->height(),
                  qPrintable(option->objectName()));
         QVERIFY2(option->fontMetrics().tightBoundingRect(option->text()).height() <= text.height(),
                  qPrintable(option->objectName()));
@@ -366,7 +368,7 @@ void WindowTest::resultsCanBeCopied() {
         if (!menu || MenuWords(menu) != QStringList{"复制", "全选"}) return false;
         menu->actions().at(MenuWords(menu).indexOf(word))->trigger();
         CloseMenu(menu, window.get());
-        return true;
+        return !QTest::currentTestFailed();
     };
     clipboard->clear();
     QVERIFY(menuEntry(QStringLiteral("复制")));

@@ -12,15 +12,17 @@
 # What ships is what was tested: the packages in dist/ are the very files
 # that the README's test commands built (tools/lib/packages.sh) and passed on
 # this commit, kept by them in the cache (tools/lib/tested.sh); a leg whose
-# tested packages are not there is tested first. The Debian packages must have
-# been built on Debian 12 (the arm64 one in its Debian 12 chroot), whose libraries it depends on, so that it installs
-# on Debian 12 and 13 alike; the self-contained ones in their Debian 11
-# chroot, and none of their programs and libraries may need glibc above 2.28. Then every package is built once more from the
-# commit's files alone (git archive), in a fresh folder, and the release is
-# refused unless each is bit for bit the tested one: the tested bytes are the
-# commit's, and our build does not depend on its folder, time or user. (The
-# Qt for Windows that the rebuild uses is the cached one: that someone else's
-# Qt build gives the same bytes is not shown here.)
+# tested packages are not there is tested first. The Debian packages must
+# have been built on Debian 12 (the arm64 one in its Debian 12 chroot), whose
+# libraries they depend on, so that they install on Debian 12 and 13 alike;
+# the self-contained ones in their Debian 11 chroot, and none of their
+# programs and libraries may need a glibc above 2.28. Then every package is
+# built once more from the commit's files alone (git archive), in a fresh
+# folder, and the release is refused unless each is bit for bit the tested
+# one: the tested bytes are the commit's, and our build does not depend on its
+# folder, time or user. (The Qt builds that the rebuild uses, for Windows and
+# the self-contained packages, are the cached ones: that someone else's Qt
+# build gives the same bytes is not shown here.)
 set -euo pipefail
 source "$(dirname "$0")/lib/help.sh"
 answer_help "$0" "$@"
@@ -104,7 +106,7 @@ for kind in "${kinds[@]}"; do
         # Both self-contained kinds, in this week's Debian 11 chroot.
         bash tools/linux/build-again.sh bundles "$again/src" "$again"
     elif [ "$kind" = linux-aarch64 ]; then
-        : # built with linux-x86_64
+        [ -d "$again/$kind" ] || { echo "release.sh: $kind was not built with linux-x86_64" >&2; exit 1; }
     else
         package_configure "$kind" "$again/src" "$again/$kind" -DBUILD_TESTING=OFF
         package_build "$kind" "$again/$kind"

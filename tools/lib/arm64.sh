@@ -36,7 +36,7 @@ arm64_chroot() {
         --include=lintian,man-db,desktop-file-utils,appstream \
         --customize-hook='sed -i "s/^# *\(\(zh_CN\|en_US\|de_DE\).UTF-8 UTF-8\)/\1/" "$1/etc/locale.gen"' \
         --customize-hook='chroot "$1" locale-gen' \
-        --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash tester'
+        --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash tester' || return
     open_chroot "$tarball" "$1"
 }
 

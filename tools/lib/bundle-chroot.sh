@@ -17,7 +17,7 @@
 #     compiler, C library and the libraries Qt is built against, for ARCH
 #     (x86_64 or aarch64), one line: a Qt built with others is another Qt.
 # bundle_give_translations ROOT: Qt's translations, of our Qt's version.
-# bundle_give_qt ROOT ARCH PREFIX: our Qt, at a fixed path there.
+# bundle_give_qt ROOT PREFIX: our Qt, at a fixed path there.
 # bundle_build ROOT ARCH QT_X86_64 QT_AARCH64 OUT [--suite]: a package.
 
 _bundle_key() {
@@ -55,7 +55,7 @@ bundle_chroot() {
         --include=fonts-noto-cjk,locales,xvfb,xauth,x11-utils \
         --customize-hook='sed -i "s/^# *\(\(zh_CN\|en_US\|de_DE\).UTF-8 UTF-8\)/\1/" "$1/etc/locale.gen"' \
         --customize-hook='chroot "$1" locale-gen' \
-        --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash tester'
+        --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash tester' || return
     open_chroot "$tarball" "$1"
 }
 
@@ -92,14 +92,17 @@ bundle_give_translations() {
     in_chroot "$root" sh -c 'dpkg -i /tmp/qttranslations5-l10n_*.deb && rm /tmp/qttranslations5-l10n_*.deb'
 }
 
-# bundle_give_qt ROOT ARCH PREFIX: mounts our Qt for ARCH, built at PREFIX
-# in the cache, read-only at a fixed path of ROOT and prints that path, which
-# the builds there use: what a build writes of its Qt's path (the build
-# RPATH's room stays in the program) is then the same on every machine.
+# bundle_give_qt ROOT PREFIX: mounts our Qt, built at PREFIX
+# in the cache, read-only under /opt of ROOT by the cache entry's name (the
+# Qt source version and the build's key, which the package build and its
+# record read) and prints that path, which the builds there use: what a
+# build writes of its Qt's path (the build RPATH's room stays in the
+# program) is then the same on every machine.
 bundle_give_qt() {
-    local path=/opt/quorvane-qt5-$2
+    local path
+    path=/opt/$(basename "$2")
     mkdir -p "$1$path" || return
-    mountpoint -q "$1$path" || { mount --bind "$3" "$1$path" && mount -o remount,bind,ro "$1$path"; } || return
+    mountpoint -q "$1$path" || { mount --bind "$2" "$1$path" && mount -o remount,bind,ro "$1$path"; } || return
     echo "$path"
 }
 
