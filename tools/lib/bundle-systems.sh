@@ -49,8 +49,12 @@ _bundle_system() {
         run_in=("$(command -v chroot)" "$root")
     else
         # Unpacked only: an arm64 system's maintainer scripts would need an
-        # arm64 machine. The X server's socket reaches into it.
+        # arm64 machine. The X server's socket reaches into it. /bin, /lib
+        # and /sbin are links into /usr, as on every Debian since 12: the
+        # program's loader is /lib/ld-linux-aarch64.so.1, which Debian 13's
+        # packages put in /usr/lib only.
         quietly mmdebstrap --variant=extract --architectures=arm64 --include="$(bundle_requirements | tr ' ' ,)" \
+            --setup-hook=/usr/share/mmdebstrap/hooks/merged-usr/setup00.sh \
             "$release" "$root" "deb http://deb.debian.org/debian $release main" || return
         cp /usr/bin/qemu-aarch64-static "$root/usr/bin/" &&
             install -d -m 1777 "$root/tmp" &&
@@ -79,11 +83,17 @@ bundle_try_in_system() {
     width=$(window_field "  Width:") height=$(window_field "  Height:")
     [ "$width" = 857 ] && [ "$height" = 414 ] || { echo "the window is ${width}x$height, not 857x414"; return 1; }
     id=$(xwininfo -name Quorvane | awk '/Window id:/ { print $4 }')
-    wait_until_stable import -window "$id" png:- || return
     mkdir -p "$shots"
     shot=$shots/unpacked-$arch-$system.png
-    import -window "$id" "$shot"
-    _bundle_reads "$shot" chi_sim "涂层膜厚计算" || { stop_program; return 1; }
+    # Under qemu the window can stay black for a while after it maps (a
+    # screen that looks settled is not yet drawn): read it until the caption
+    # is there, for up to a minute.
+    local tries=0
+    until import -window "$id" "$shot" && _bundle_reads "$shot" chi_sim "涂层膜厚计算" >/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 30 ] || { _bundle_reads "$shot" chi_sim "涂层膜厚计算"; stop_program; return 1; }
+        sleep 2
+    done
     # Digits typed while a Chinese input method is asked for (as the
     # desktops ask for fcitx): the folder has no plugin for it, so Qt takes
     # its compose input context, and the keys reach the box as they are.
