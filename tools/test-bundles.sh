@@ -48,10 +48,8 @@ root=$work/bundle
 bundle_chroot "$root"
 bundle_give_translations "$root"
 stage "our Qt 5.15 for x86_64 and aarch64 (built once, then cached: about 15 minutes each)"
-qt_x86_64=$(tools/linux/qt/build-qt5.sh x86_64 "$root" | tail -n1)
-qt_aarch64=$(tools/linux/qt/build-qt5.sh aarch64 "$root" | tail -n1)
-qt_x86_64=$(bundle_give_qt "$root" "$qt_x86_64")
-qt_aarch64=$(bundle_give_qt "$root" "$qt_aarch64")
+qt_x86_64=$(bundle_give_qt "$root" x86_64)
+qt_aarch64=$(bundle_give_qt "$root" aarch64)
 copy_work_tree "$root"
 for arch in x86_64 aarch64; do
     stage "building and testing the $arch package in the chroot, as tester (its own stages follow)"

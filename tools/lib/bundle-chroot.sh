@@ -17,7 +17,7 @@
 #     compiler, C library and the libraries Qt is built against, for ARCH
 #     (x86_64 or aarch64), one line: a Qt built with others is another Qt.
 # bundle_give_translations ROOT: Qt's translations, of our Qt's version.
-# bundle_give_qt ROOT PREFIX: our Qt, at a fixed path there.
+# bundle_give_qt ROOT ARCH: our Qt for ARCH, built once, at a fixed path there.
 # bundle_build ROOT ARCH QT_X86_64 QT_AARCH64 OUT [--suite]: a package.
 
 _bundle_key() {
@@ -92,17 +92,18 @@ bundle_give_translations() {
     in_chroot "$root" sh -c 'dpkg -i /tmp/qttranslations5-l10n_*.deb && rm /tmp/qttranslations5-l10n_*.deb'
 }
 
-# bundle_give_qt ROOT PREFIX: mounts our Qt, built at PREFIX
-# in the cache, read-only under /opt of ROOT by the cache entry's name (the
-# Qt source version and the build's key, which the package build and its
-# record read) and prints that path, which the builds there use: what a
-# build writes of its Qt's path (the build RPATH's room stays in the
-# program) is then the same on every machine.
+# bundle_give_qt ROOT ARCH: our Qt for ARCH, built in ROOT once and cached
+# (tools/linux/qt/build-qt5.sh), mounted read-only under /opt of ROOT by its
+# cache entry's name (the Qt source version and the build's key, which the
+# package build and its record read); prints that path, which the builds
+# there use: what a build writes of its Qt's path (the build RPATH's room
+# stays in the program) is then the same on every machine.
 bundle_give_qt() {
-    local path
-    path=/opt/$(basename "$2")
+    local prefix path
+    prefix=$("$repo/tools/linux/qt/build-qt5.sh" "$2" "$1" | tail -n1) || return
+    path=/opt/$(basename "$prefix")
     mkdir -p "$1$path" || return
-    mountpoint -q "$1$path" || { mount --bind "$2" "$1$path" && mount -o remount,bind,ro "$1$path"; } || return
+    mountpoint -q "$1$path" || { mount --bind "$prefix" "$1$path" && mount -o remount,bind,ro "$1$path"; } || return
     echo "$path"
 }
 

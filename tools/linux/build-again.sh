@@ -30,10 +30,8 @@ else
     release=bullseye
     bundle_chroot "$root"
     bundle_give_translations "$root"
-    qt_x86_64=$(tools/linux/qt/build-qt5.sh x86_64 "$root" | tail -n1)
-    qt_aarch64=$(tools/linux/qt/build-qt5.sh aarch64 "$root" | tail -n1)
-    qt_x86_64=$(bundle_give_qt "$root" "$qt_x86_64")
-    qt_aarch64=$(bundle_give_qt "$root" "$qt_aarch64")
+    qt_x86_64=$(bundle_give_qt "$root" x86_64)
+    qt_aarch64=$(bundle_give_qt "$root" aarch64)
 fi
 mkdir -p "$root/home/tester/quorvane"
 cp -a "$src/." "$root/home/tester/quorvane/"
